@@ -1,0 +1,22 @@
+#pragma once
+// The command line, shared by the window and the headless runner.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace nw {
+
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;      // persistent data folder; empty: the XDG default
+    std::optional<std::uint64_t> seed;
+    float dt = 1.0f / 60.0f;  // headless frame time
+    std::string scene;        // start here instead of the boot scene
+    std::string script;       // scenario to play
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    float quitAfter = 0.0f;    // window: close by itself after this much game time (0: never)
+    std::string captureFile;  // window: write the last frame here as PNG before closing
+};
+
+}  // namespace nw

@@ -1,0 +1,11 @@
+#include "content/Scenes.hpp"
+
+namespace nw {
+
+void registerScenes(Engine& engine) {
+    engine.registerScene(kBootScene, buildBootScene);
+    engine.registerScene("Language", buildLanguageScene);
+    if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
+}
+
+}  // namespace nw

@@ -1,0 +1,16 @@
+#pragma once
+// Every scene of the game, registered by name with the engine.
+#include "engine/Engine.hpp"
+
+namespace nw {
+
+inline constexpr const char* kBootScene = "Boot";
+
+void registerScenes(Engine& engine);
+
+// One builder per scene; each lives in its own file.
+void buildBootScene(Scene& scene);
+void buildLanguageScene(Scene& scene);
+void buildMenuPlaceholderScene(Scene& scene);
+
+}  // namespace nw

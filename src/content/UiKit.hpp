@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers scene builders use to lay out on-screen elements in canvas units (1280 x 720).
+#include <functional>
+#include <string>
+
+#include "engine/Scene.hpp"
+#include "engine/Ui.hpp"
+
+namespace nw::ui {
+
+// A caption picture: the device draws the text with the bundled font.
+SpriteRef caption(const std::string& name, const std::string& text, glm::vec4 color = glm::vec4(1.0f));
+
+GameObject& canvas(Scene& scene, const std::string& name = "Canvas", int sortOrder = 0);
+
+// An element centred at `center` (canvas units from the bottom-left) of `size`.
+GameObject& element(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size);
+
+// A full-screen element (backdrops, screens that cover everything).
+GameObject& fullScreen(Scene& scene, GameObject& parent, const std::string& name);
+
+Text& label(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,
+            const std::string& text, int fontSize = 32, glm::vec4 color = glm::vec4(1.0f));
+
+Image& image(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,
+             SpriteRef sprite, glm::vec4 color = glm::vec4(1.0f));
+
+// A button with a picture; the press handler is bound by the caller.
+Button& button(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,
+               SpriteRef sprite, std::function<void()> onClick = {});
+
+}  // namespace nw::ui

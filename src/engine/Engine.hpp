@@ -1,0 +1,103 @@
+#pragma once
+// The engine: the current scene, the clock, input, random numbers, the log, folders and services.
+// A device (real or headless) owns an Engine and calls frame() once per frame with the frame time.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Input.hpp"
+#include "engine/Log.hpp"
+#include "engine/Paths.hpp"
+#include "engine/Random.hpp"
+#include "engine/Render.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Services.hpp"
+#include "engine/Time.hpp"
+
+namespace nw {
+
+class AudioDevice;
+
+struct Screen {
+    int width = 1280, height = 720;
+};
+
+class Engine final {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+    using RenderHook = std::function<void(Scene&)>;
+
+    Engine();
+    ~Engine();
+
+    // --- scenes ---
+    void registerScene(const std::string& name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    // Deferred to the end of the frame; the last request of a frame wins.
+    void loadScene(const std::string& name);
+    // Immediate, for starting a run (before the first frame).
+    void loadSceneNow(const std::string& name);
+    Scene* scene() const { return scene_.get(); }
+    const std::string& pendingScene() const { return pending_; }
+
+    // --- one frame: start-ups, physics, input, update, routines, late update, render, flush, load ---
+    void frame(float dt);
+    static constexpr float kFixedStep = 0.02f;
+
+    // --- the surface components read ---
+    Time& time() { return time_; }
+    Log& log() { return log_; }
+    Input& input() { return input_; }
+    RandomSource& random() { return *random_; }
+    void setRandom(std::unique_ptr<RandomSource> r) { random_ = std::move(r); }
+    Services& services() { return services_; }
+    Paths& paths() { return paths_; }
+    Screen& screen() { return screen_; }
+    AudioDevice* audio() const { return audio_; }
+    void setAudio(AudioDevice* device) { audio_ = device; }
+    void setRenderHook(RenderHook hook) { render_ = std::move(hook); }
+
+    std::shared_ptr<RenderTarget> getTemporaryTarget(int width, int height, int depthBits);
+    void releaseTemporaryTarget(const std::shared_ptr<RenderTarget>& target);
+
+    // The guard: runs fn; an exception becomes one log line naming `where`, and the game goes on.
+    template <class Fn>
+    bool guard(const char* where, const Component* c, Fn&& fn) noexcept;
+
+private:
+    void processInput();
+    void dispatchPointer(const InputEvent& e);
+    GameObject* hitTest(glm::vec2 screenPos) const;
+    void logFailure(const char* where, const Component* c, const char* what) noexcept;
+
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::string pending_;
+    Time time_;
+    Log log_;
+    Input input_;
+    std::unique_ptr<RandomSource> random_;
+    Services services_;
+    Paths paths_;
+    Screen screen_;
+    AudioDevice* audio_ = nullptr;
+    RenderHook render_;
+    float physicsDebt_ = 0.0f;
+    std::map<int, Ref<Component>> pointerTargets_;  // pointer id -> element it pressed
+};
+
+template <class Fn>
+bool Engine::guard(const char* where, const Component* c, Fn&& fn) noexcept {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        logFailure(where, c, e.what());
+    } catch (...) {
+        logFailure(where, c, "unknown error");
+    }
+    return false;
+}
+
+}  // namespace nw

@@ -1,0 +1,62 @@
+#pragma once
+// Input state as components read it, and the queue of events the devices feed it.
+// Events are applied in the frame's input pass, in arrival order.
+#include <glm/glm.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.hpp"
+
+namespace nw {
+
+class Button;
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
+};
+
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Press };
+    Kind kind = Kind::PointerMove;
+    int pointerId = -1;  // touches: finger id (0 or more); mouse: -1
+    glm::vec2 position{0.0f};
+    std::string key;     // lower-case key name: "space", "w", "left", "f11"
+    Ref<Button> button;  // Press: a button pressed directly (the scenario runner's `press`)
+};
+
+class Input final {
+public:
+    // --- what components read ---
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    glm::vec2 mousePosition() const { return mouse_; }
+    bool mouseButton(int b) const { return b >= 0 && b < 3 && held_[b]; }
+    bool mouseButtonDown(int b) const { return b >= 0 && b < 3 && down_[b]; }  // went down this frame
+    bool key(const std::string& name) const { return keys_.count(name) != 0; }
+    bool keyDown(const std::string& name) const { return keysDown_.count(name) != 0; }  // this frame
+    float axis(const std::string& name) const;  // "Horizontal", "Vertical", "LookX", "LookY"
+    void setCursorLocked(bool locked) { cursorLocked_ = locked; }
+    bool cursorLocked() const { return cursorLocked_; }
+
+    // --- what devices feed ---
+    void push(InputEvent e) { queue_.push_back(std::move(e)); }
+    void setAxis(const std::string& name, float value) { axes_[name] = value; }
+    std::vector<InputEvent> takeEvents();
+    void apply(const InputEvent& e);  // update state for one event
+    void endFrame();                  // forget this frame's "went down" flags
+
+private:
+    std::vector<InputEvent> queue_;
+    std::vector<Touch> touches_;
+    glm::vec2 mouse_{0.0f};
+    bool held_[3] = {false, false, false};
+    bool down_[3] = {false, false, false};
+    std::set<std::string> keys_, keysDown_;
+    std::map<std::string, float> axes_;
+    bool cursorLocked_ = false;
+};
+
+}  // namespace nw

@@ -1,0 +1,90 @@
+#pragma once
+// Box-world physics for a small house: axis-aligned world bounds, trigger volumes that report
+// enter / stay / leave, and a character controller that slides, falls and climbs steps.
+#include <glm/glm.hpp>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.hpp"
+
+namespace nw {
+
+struct Aabb {
+    glm::vec3 min{0.0f}, max{0.0f};
+    bool overlaps(const Aabb& o) const {
+        return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y && min.z < o.max.z &&
+               max.z > o.min.z;
+    }
+    bool contains(glm::vec3 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
+    }
+    glm::vec3 center() const { return (min + max) * 0.5f; }
+};
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    // World-space bounds; boxes are turned with their object, so a swung door clears its doorway.
+    virtual Aabb bounds() const = 0;
+    // Live: enabled and on an object active in the hierarchy.
+    bool live() const { return isActiveAndEnabled() && !markedForDestroy(); }
+    void onEnable() override;
+    void onDisable() override;
+};
+
+class BoxCollider final : public Collider {
+public:
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    Aabb bounds() const override;
+
+private:
+    mutable Aabb cached_;
+    mutable unsigned cachedVersion_ = 0;
+    mutable glm::vec3 cachedCenter_{0.0f}, cachedSize_{0.0f};
+};
+
+class CharacterController final : public Collider {
+public:
+    float radius = 0.3f;
+    float height = 1.7f;
+    glm::vec3 center{0.0f, 0.85f, 0.0f};
+    float stepOffset = 0.35f;
+    float gravity = 9.81f;
+
+    Aabb bounds() const override;
+    // Moves horizontally by velocity * frame time (the vertical part is ignored), applies gravity, and
+    // resolves against solid boxes: slides along walls and steps up onto ledges up to stepOffset.
+    void simpleMove(glm::vec3 velocity);
+    // Same resolution for an explicit displacement (no gravity).
+    void move(glm::vec3 displacement);
+    bool isGrounded() const { return grounded_; }
+    glm::vec3 velocity() const { return velocity_; }
+
+private:
+    Aabb boundsAt(glm::vec3 position) const;
+    glm::vec3 resolveAxis(glm::vec3 position, int axis, float delta, bool allowStep);
+    float fallSpeed_ = 0.0f;
+    bool grounded_ = false;
+    glm::vec3 velocity_{0.0f};
+};
+
+class Physics final {
+public:
+    void add(Collider& c);
+    void remove(Collider& c);  // destroyed: drop its contacts without a leave
+    void dropContacts(Collider& c);  // disabled or deactivated: contacts end silently
+    void step();
+    // Solid boxes overlapping a region, for the character controller.
+    void solidsOverlapping(const Aabb& region, const Collider* except, std::vector<Aabb>& out) const;
+
+private:
+    std::vector<Collider*> colliders_;
+    std::vector<CharacterController*> movers_;
+    // (mover, trigger) pairs overlapping at the last step.
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> contacts_;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> next_;
+};
+
+}  // namespace nw

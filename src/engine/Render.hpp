@@ -1,0 +1,48 @@
+#pragma once
+// What the renderer draws: cameras, lights and simple shapes. The headless device draws nothing.
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.hpp"
+
+namespace nw {
+
+// An off-screen picture a camera can draw into.
+struct RenderTarget {
+    int width = 0, height = 0, depthBits = 16;
+    std::vector<unsigned char> rgba;  // filled by the device after the camera rendered; top row first
+};
+
+class Camera final : public Component {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.05f, farClip = 60.0f;
+    float depth = 0.0f;  // higher draws later (on top)
+    glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
+    float fogDensity = 0.12f;
+    std::shared_ptr<RenderTarget> targetTexture;  // null: draw to the screen
+};
+
+class Light final : public Component {
+public:
+    enum class Type { Point, Spot };
+    Type type = Type::Point;
+    glm::vec3 color{1.0f, 0.9f, 0.75f};
+    float intensity = 1.0f;
+    float range = 6.0f;
+    float spotAngle = 45.0f;  // full cone angle, degrees
+};
+
+// A simple model: a box, cylinder or sphere of a size and colour, placed by the object's transform.
+class MeshRenderer final : public Component {
+public:
+    enum class Shape { Box, Cylinder, Sphere };
+    Shape shape = Shape::Box;
+    glm::vec3 size{1.0f};
+    glm::vec3 offset{0.0f};
+    glm::vec4 color{0.6f, 0.6f, 0.6f, 1.0f};
+    float emissive = 0.0f;  // 0..1: glows without light (a key's marker, a lit screen)
+};
+
+}  // namespace nw

@@ -1,0 +1,18 @@
+# Runs one scenario script on a fresh data folder (see tests/CMakeLists.txt).
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+string(REGEX REPLACE "\\.nws$" ".d" seed_dir ${SCRIPT})
+if(IS_DIRECTORY ${seed_dir})
+  file(GLOB seeds ${seed_dir}/*)
+  file(COPY ${seeds} DESTINATION ${WORK})
+endif()
+set(extra)
+file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+if(first MATCHES "^#!(.*)$")
+  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+execute_process(COMMAND ${GAME} --headless --data-dir ${WORK} --script ${SCRIPT} ${extra}
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scenario failed (exit ${rc}): ${SCRIPT}")
+endif()
