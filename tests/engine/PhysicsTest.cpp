@@ -1,0 +1,161 @@
+// Trigger volumes and the character controller in a box world.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Animator.hpp"
+#include "engine/Engine.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace nw {
+namespace {
+
+class TriggerLog final : public Component {
+public:
+    std::vector<std::string> events;
+    void onTriggerEnter(Collider& o) override { events.push_back("enter:" + o.gameObject().tag()); }
+    void onTriggerStay(Collider&) override {
+        if (events.empty() || events.back() != "stay") events.push_back("stay");
+    }
+    void onTriggerExit(Collider& o) override { events.push_back("exit:" + o.gameObject().tag()); }
+};
+
+class PhysicsTest : public test::EngineFixture {
+protected:
+    Ref<GameObject> player, volume;
+    Ref<TriggerLog> log;
+    Ref<BoxCollider> box;
+    Ref<CharacterController> cc;
+
+    void world(const std::function<void(Scene&)>& extra = {}) {
+        load([&](Scene& s) {
+            GameObject& floor = s.createObject("floor");
+            floor.addComponent<BoxCollider>().size = {40, 1, 40};
+            floor.transform().setLocalPosition({0, -0.5f, 0});
+            GameObject& p = s.createObject("player");
+            p.setTag("Player");
+            cc = Ref<CharacterController>(p.addComponent<CharacterController>());
+            player = Ref<GameObject>(p);
+            GameObject& v = s.createObject("volume");
+            v.transform().setLocalPosition({5, 1, 0});
+            box = Ref<BoxCollider>(v.addComponent<BoxCollider>());
+            box->isTrigger = true;
+            box->size = {2, 2, 2};
+            log = Ref<TriggerLog>(v.addComponent<TriggerLog>());
+            volume = Ref<GameObject>(v);
+            if (extra) extra(s);
+        });
+    }
+};
+
+TEST_F(PhysicsTest, EnterStayAndExitByMovementWithTheOthersTag) {
+    world();
+    frames(5);
+    EXPECT_TRUE(log->events.empty());
+    player->transform().setPosition({5, 0, 0});
+    frames(5);
+    player->transform().setPosition({-5, 0, 0});
+    frames(5);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Player", "stay", "exit:Player"}));
+}
+
+TEST_F(PhysicsTest, EnablingAColliderWhileOverlappingEntersAndDisablingEndsSilently) {
+    world();
+    player->transform().setPosition({5, 0, 0});
+    box->setEnabled(false);
+    frames(5);
+    EXPECT_TRUE(log->events.empty());
+    box->setEnabled(true);
+    frames(2);
+    EXPECT_EQ(log->events.front(), "enter:Player");
+    log->events.clear();
+    volume->setActive(false);
+    frames(3);
+    volume->setActive(true);
+    frames(3);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Player", "stay"}));  // no exit on deactivation
+}
+
+TEST_F(PhysicsTest, GravityLandsTheCharacterOnTheFloor) {
+    world();
+    player->transform().setPosition({0, 3, 0});
+    for (int i = 0; i < 120; ++i) {
+        cc->simpleMove({0, 0, 0});
+        frames(1);
+    }
+    EXPECT_NEAR(player->transform().position().y, 0.0f, 0.01f);
+    EXPECT_TRUE(cc->isGrounded());
+}
+
+TEST_F(PhysicsTest, AWallStopsTheCharacterAndItSlidesAlongIt) {
+    world([](Scene& s) {
+        GameObject& wall = s.createObject("wall");
+        wall.addComponent<BoxCollider>().size = {0.2f, 3, 20};
+        wall.transform().setLocalPosition({2, 1.5f, 0});
+    });
+    for (int i = 0; i < 120; ++i) {
+        cc->simpleMove({3, 0, 1});  // into the wall and along it
+        frames(1);
+    }
+    const glm::vec3 p = player->transform().position();
+    EXPECT_LT(p.x, 2 - 0.1f - 0.3f + 0.01f);
+    EXPECT_GT(p.x, 1.5f);
+    EXPECT_NEAR(p.z, 2.0f, 0.1f);
+}
+
+TEST_F(PhysicsTest, StepsAreClimbedAndATallBoxIsNot) {
+    world([](Scene& s) {
+        for (int i = 0; i < 6; ++i) {
+            GameObject& step = s.createObject("step");
+            step.addComponent<BoxCollider>().size = {4, 0.2f * (i + 1), 0.3f};
+            step.transform().setLocalPosition({0, 0.1f * (i + 1), 1.0f + 0.3f * i});
+        }
+        GameObject& landing = s.createObject("landing");
+        landing.addComponent<BoxCollider>().size = {4, 1.2f, 4};
+        landing.transform().setLocalPosition({0, 0.6f, 4.5f});
+        GameObject& block = s.createObject("block");
+        block.addComponent<BoxCollider>().size = {4, 1, 1};
+        block.transform().setLocalPosition({-10, 0.5f, 1.5f});
+    });
+    for (int i = 0; i < 180; ++i) {
+        cc->simpleMove({0, 0, 1.5f});
+        frames(1);
+    }
+    EXPECT_NEAR(player->transform().position().y, 1.2f, 0.05f);  // up the stairs, on the landing
+    player->transform().setPosition({-10, 0, 0});
+    for (int i = 0; i < 120; ++i) {
+        cc->simpleMove({0, 0, 1.5f});
+        frames(1);
+    }
+    EXPECT_LT(player->transform().position().z, 1.0f - 0.29f);
+    EXPECT_NEAR(player->transform().position().y, 0.0f, 0.01f);
+}
+
+TEST_F(PhysicsTest, ADoorSwungOpenByItsAnimatorNoLongerBlocksTheDoorway) {
+    Ref<Animator> anim;
+    world([&](Scene& s) {
+        GameObject& hinge = s.createObject("hinge");
+        hinge.transform().setLocalPosition({-0.5f, 0, 2});
+        GameObject& door = s.createObject("door", &hinge);
+        door.transform().setLocalPosition({0.5f, 1, 0});
+        door.addComponent<BoxCollider>().size = {1, 2, 0.1f};
+        anim = Ref<Animator>(hinge.addComponent<Animator>());
+        anim->swingEuler = {0, -90, 0};
+    });
+    for (int i = 0; i < 120; ++i) {
+        cc->simpleMove({0, 0, 1.5f});
+        frames(1);
+    }
+    EXPECT_LT(player->transform().position().z, 2.0f);
+    anim->setBool("open", true);
+    for (int i = 0; i < 120; ++i) {
+        cc->simpleMove({0, 0, 1.5f});
+        frames(1);
+    }
+    EXPECT_GT(player->transform().position().z, 3.0f);
+    EXPECT_FLOAT_EQ(anim->openness(), 1.0f);
+}
+
+}  // namespace
+}  // namespace nw
