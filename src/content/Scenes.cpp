@@ -5,6 +5,7 @@ namespace nw {
 void registerScenes(Engine& engine) {
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene("Language", buildLanguageScene);
+    engine.registerScene("DeviceTest", buildDeviceTestScene);
     if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
 }
 
