@@ -54,13 +54,14 @@ TEST_F(MenuScenarioTest, StoryEntriesLoadTheSavedChapterTwelveSecondsAfterTheLoa
     };
     const std::string kSep = "#SAVE-VALUE#";
     const Case cases[] = {
-        {"new game, nothing in progress", "1" + kSep + "0", "press button_new_game\n", "Scene_1", "1" + kSep + "0"},
+        {"new game, nothing in progress", "1" + kSep + "0", "press button_new_game\n", "Scene_1",
+         "1" + kSep + "0"},
         {"continue at chapter 4", "0" + kSep + "3", "press button_continuar\n", "Scene_4", "0" + kSep + "3"},
         {"continue at chapter 2", "0" + kSep + "1", "press button_continuar\n", "Scene_2", "0" + kSep + "1"},
         {"continue at chapter 5", "0" + kSep + "4" + kSep + "9", "press button_continuar\n", "Scene_5",
          "0" + kSep + "4" + kSep + "9"},
-        {"new game over chapter 4, yes", "0" + kSep + "3", "press button_new_game\npress ButtonYes\n", "Scene_1",
-         "0" + kSep + "0"},
+        {"new game over chapter 4, yes", "0" + kSep + "3", "press button_new_game\npress ButtonYes\n",
+         "Scene_1", "0" + kSep + "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +69,8 @@ TEST_F(MenuScenarioTest, StoryEntriesLoadTheSavedChapterTwelveSecondsAfterTheLoa
                                       "press button_story_mode\n" + c.presses +
                                           "expect active LoadingScreen\n"
                                           "wait 11.9\nexpect scene Menu\n"
-                                          "wait 0.2\nexpect scene " + c.scene + "\n");
+                                          "wait 0.2\nexpect scene " +
+                                          c.scene + "\n");
         EXPECT_TRUE(r.ok) << r.message;
         EXPECT_EQ(file("/save.txt"), c.file);
     }
@@ -89,8 +91,9 @@ TEST_F(MenuScenarioTest, SurvivalAndMoreLeaveAfterTheClickAndHideTheBannerThatCo
              "press button_more\nwait 0.2\nexpect scene More\n"
              "press Button_MENU\nwait 0.2\nexpect scene Menu\nwait 0.1\n");
     EXPECT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"banner handler", "banner alignment", "show banner", "hide banner",
-                                                   "banner handler", "banner alignment", "show banner"}));
+    EXPECT_EQ(ads.calls,
+              (std::vector<std::string>{"banner handler", "banner alignment", "show banner", "hide banner",
+                                        "banner handler", "banner alignment", "show banner"}));
 }
 
 TEST_F(MenuScenarioTest, TheClickPlaysBeforeTheSceneChanges) {
@@ -104,22 +107,25 @@ TEST_F(MenuScenarioTest, TheClickPlaysBeforeTheSceneChanges) {
 }
 
 TEST_F(MenuScenarioTest, EveryCaptionFollowsTheLanguageAndAnUnknownOneKeepsTheScenePictures) {
-    const char* objects[] = {"button_story_mode", "button_survival", "button_more", "button_new_game",
-                             "button_continuar", "Butto_Back", "ButtonYes", "Seguro", "button_loading"};
-    const char* spanish[] = {"storyMode_spanish", "supervivencia_spanish", "mas_spanish",
-                             "nuevaPartida_spanish", "continuar_spanish", "volver_spanish",
-                             "si_spanish", "seguro_spanish", "cargando_spanish"};
+    const char* objects[] = {"button_story_mode", "button_survival",  "button_more",
+                             "button_new_game",   "button_continuar", "Butto_Back",
+                             "ButtonYes",         "Seguro",           "button_loading"};
+    const char* spanish[] = {"storyMode_spanish",    "supervivencia_spanish", "mas_spanish",
+                             "nuevaPartida_spanish", "continuar_spanish",     "volver_spanish",
+                             "si_spanish",           "seguro_spanish",        "cargando_spanish"};
     const char* english[] = {"storyMode_english", "survival_english", "more_english",
-                             "newGame_english", "continue_english", "back_english",
-                             "yes_english", "seguro_english", "loading_english"};
+                             "newGame_english",   "continue_english", "back_english",
+                             "yes_english",       "seguro_english",   "loading_english"};
     for (const auto& [save, expected] :
-         {std::pair{"1#SAVE-VALUE#3", spanish}, std::pair{"0#SAVE-VALUE#3", english}, std::pair{"7#SAVE-VALUE#3", english}}) {
+         {std::pair{"1#SAVE-VALUE#3", spanish}, std::pair{"0#SAVE-VALUE#3", english},
+          std::pair{"7#SAVE-VALUE#3", english}}) {
         SCOPED_TRACE(save);
         // Each component picks its picture at its own start-up: activate them all first.
         ASSERT_TRUE(play(save, "Menu", "wait 0.1\n").ok);
         for (const char* o : objects) engine.scene()->find(o)->setActive(true);
         if (std::string(save)[0] == '7')  // the scene's own picture stays: mark it to tell it apart
-            for (const char* o : objects) engine.scene()->find(o)->getComponent<Image>()->sprite = ui::caption("scene", "");
+            for (const char* o : objects)
+                engine.scene()->find(o)->getComponent<Image>()->sprite = ui::caption("scene", "");
         frames(1);
         for (std::size_t i = 0; i < std::size(objects); ++i)
             EXPECT_EQ(sprite(objects[i]), std::string(save)[0] == '7' ? "scene" : expected[i]) << objects[i];
@@ -150,9 +156,10 @@ TEST_F(MenuScenarioTest, PressingTheCurrentLanguageDoesNothingNotEvenTheClick) {
 }
 
 TEST_F(MenuScenarioTest, TheLinksOpenTheStudiosPagesAndRateAsksForAReview) {
-    const ScenarioResult r = play("0#SAVE-VALUE#0", "More",
-                                  "wait 0.1\npress button_twitter\npress button_instagram\npress button_moreGames\n"
-                                  "press button_rate\n");
+    const ScenarioResult r =
+        play("0#SAVE-VALUE#0", "More",
+             "wait 0.1\npress button_twitter\npress button_instagram\npress button_moreGames\n"
+             "press button_rate\n");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(opener.opened, (std::vector<std::string>{product::kTwitterPage, product::kInstagramPage,
                                                        product::kStoreDeveloperPage}));
