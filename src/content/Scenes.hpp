@@ -13,5 +13,6 @@ void buildBootScene(Scene& scene);
 void buildLanguageScene(Scene& scene);
 void buildMenuPlaceholderScene(Scene& scene);
 void buildHouseScene(Scene& scene);
+void buildDeviceTestScene(Scene& scene);  // the window device's own check
 
 }  // namespace nw
