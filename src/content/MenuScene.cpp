@@ -1,5 +1,5 @@
 #include "content/BindPress.hpp"
-#include "content/ClickSound.hpp"
+#include "content/media/Sounds.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "frontend/BannerMenu.hpp"
@@ -135,7 +135,7 @@ void buildMenuScene(Scene& scene) {
     scene.createObject("Main Camera").addComponent<Camera>();
     Ref<Variables> language(scene.createObject("Variables").addComponent<Variables>());
     AudioSource& click = scene.createObject("sound_button").addComponent<AudioSource>();
-    click.clip = clickSound();
+    click.clip = media::sound(media::Sound::Click);
 
     GameObject& canvas = ui::canvas(scene);
     ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.03f, 0.05f, 1.0f})

@@ -1,5 +1,5 @@
 #include "content/BindPress.hpp"
-#include "content/ClickSound.hpp"
+#include "content/media/Sounds.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "frontend/Button_Instagram.hpp"
@@ -152,7 +152,7 @@ void buildMoreScene(Scene& scene) {
     Services& services = scene.engine().services();
     scene.createObject("Main Camera").addComponent<Camera>();
     AudioSource& click = scene.createObject("sound_button").addComponent<AudioSource>();
-    click.clip = clickSound();
+    click.clip = media::sound(media::Sound::Click);
     LanguageLoader& loader = scene.createObject("LanguageLoader").addComponent<LanguageLoader>();
 
     GameObject& canvas = ui::canvas(scene);
