@@ -21,10 +21,11 @@ namespace {
 
 constexpr glm::vec2 kButtonSize{460, 84};
 constexpr glm::vec2 kTop{640, 430}, kMiddle{640, 330}, kBottom{640, 230};
-constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};
+constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};   // on the dark backdrop
+constexpr glm::vec4 kDark{0.05f, 0.05f, 0.05f, 1.0f};  // on a button
 
-SpriteRef picture(const char* field, const char* text) {
-    return ui::caption(field, text, kInk);
+SpriteRef picture(const char* field, const char* text, glm::vec4 ink = kInk) {
+    return ui::caption(field, text, ink);
 }
 
 struct Caption {
@@ -35,8 +36,9 @@ struct Caption {
 // Gives a component its two pictures; the scene shows the English one until the language is known.
 template <class C>
 C& pictures(C& c, SpriteRef C::*english, Caption en, SpriteRef C::*spanish, Caption es) {
-    c.*english = picture(en.field, en.text);
-    c.*spanish = picture(es.field, es.text);
+    const glm::vec4 ink = c.gameObject().template getComponent<Button>() ? kDark : kInk;
+    c.*english = picture(en.field, en.text, ink);
+    c.*spanish = picture(es.field, es.text, ink);
     c.gameObject().template getComponent<Image>()->sprite = c.*english;
     return c;
 }
@@ -77,7 +79,7 @@ void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, Game
     auto& yes = bindPress(m.button("ButtonYes", {500, 310}, nullptr, false), &ButtonYes::Yes);
     pictures(yes, &ButtonYes::yes_english, {"yes_english", "YES"}, &ButtonYes::si_spanish,
              {"si_spanish", "SI"});
-    auto& no = bindPress(m.button("ButtonNo", {780, 310}, picture("no", "NO"), false), &ButtonNo::No);
+    auto& no = bindPress(m.button("ButtonNo", {780, 310}, picture("no", "NO", kDark), false), &ButtonNo::No);
 
     // The loading screen covers everything, its caption drawn on top.
     GameObject& screen = ui::fullScreen(m.scene, m.canvas, "LoadingScreen");

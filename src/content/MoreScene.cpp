@@ -67,15 +67,15 @@ void buildNormalScreen(MoreScreen& s) {
     s.textFollow = &s.label<Text_Follow>("text_follow", {560, 430}, {420, 60}, "FOLLOW        ", false);
     s.textFollow->text->alignment = TextAlign::Left;
     s.twitter =
-        &bindPress(s.button("button_twitter", {760, 430}, {70, 70}, nullptr), &Button_Twitter::ButtonTwitter)
+        &bindPress(s.button("button_twitter", {690, 430}, {70, 70}, nullptr), &Button_Twitter::ButtonTwitter)
              .gameObject();
     s.twitter->getComponent<Button_Twitter>()->urlOpener = s.opener;
-    s.instagram = &bindPress(s.button("button_instagram", {850, 430}, {70, 70}, nullptr),
+    s.instagram = &bindPress(s.button("button_instagram", {780, 430}, {70, 70}, nullptr),
                              &Button_Instagram::ButtonInstagram)
                        .gameObject();
     s.instagram->getComponent<Button_Instagram>()->urlOpener = s.opener;
-    s.iconTwitter = &s.icon("icono_twitter", {760, 430}, "t");
-    s.iconInstagram = &s.icon("icono_instagram", {850, 430}, "ig");
+    s.iconTwitter = &s.icon("icono_twitter", {690, 430}, "t");
+    s.iconInstagram = &s.icon("icono_instagram", {780, 430}, "ig");
     s.logo = &ui::image(s.scene, s.canvas, "logo_brontilegames", {640, 300}, {520, 90},
                         ui::caption("logo", "NIGHTWAKE GAMES", {0.8f, 0.1f, 0.1f, 1}))
                   .gameObject();
