@@ -76,6 +76,17 @@ TEST_F(MenuScenarioTest, StoryEntriesLoadTheSavedChapterTwelveSecondsAfterTheLoa
     }
 }
 
+TEST_F(MenuScenarioTest, StoryModeReadsTheFileAgainOnEveryPress) {
+    ASSERT_TRUE(play("0#SAVE-VALUE#3", "Menu", "press button_story_mode\nexpect active button_continuar\n"
+                                               "press Butto_Back\n").ok);
+    writeFile("/save.txt", "0#SAVE-VALUE#0");
+    std::ostringstream out;
+    const ScenarioResult r = ScenarioRunner(engine, 1.0f / 60.0f, out)
+                                 .runText("press button_story_mode\nexpect inactive button_continuar\n"
+                                          "expect active button_new_game\n");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
 TEST_F(MenuScenarioTest, SurvivalAndMoreLeaveAfterTheClickAndHideTheBannerThatComesBack) {
     ads.bannerReady = ads.videoReady = true;
     ScenarioResult r = play("0#SAVE-VALUE#0", "Menu",
