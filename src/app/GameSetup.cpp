@@ -5,6 +5,7 @@
 
 #include "app/PlatformServices.hpp"
 #include "content/Scenes.hpp"
+#include "content/house/HouseWalkDriver.hpp"
 #include "engine/Engine.hpp"
 
 namespace nw {
@@ -49,6 +50,8 @@ bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformS
     engine.screen() = {o.width, o.height};
 
     if (!providePlatform(engine, o, platform, error)) return false;
+    static HouseWalkDriver walkDriver;  // the scenario runner's walk-to, along the house's walkways
+    engine.services().provide<WalkDriver>(&walkDriver);
     registerScenes(engine);
     const std::string first = o.scene.empty() ? kBootScene : o.scene;
     if (!engine.hasScene(first)) {

@@ -18,7 +18,8 @@ void buildBootScene(Scene& scene) {
 
     scene.createObject("IntroScript").addComponent<IntroScript>();
     // The first scene of every launch: the SDK is set up before any scene asks it for an ad.
-    scene.createObject("LoadZAMU_ADS").addComponent<LoadZAMU_ADS>().ads = scene.engine().services().find<AdMediation>();
+    scene.createObject("LoadZAMU_ADS").addComponent<LoadZAMU_ADS>().ads =
+        scene.engine().services().find<AdMediation>();
 }
 
 }  // namespace nw

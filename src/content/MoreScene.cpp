@@ -1,5 +1,5 @@
 #include "content/BindPress.hpp"
-#include "content/ClickSound.hpp"
+#include "content/media/Sounds.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "frontend/Button_Instagram.hpp"
@@ -58,30 +58,32 @@ struct MoreScreen {
 
 void buildNormalScreen(MoreScreen& s) {
     s.textLanguage = &s.label<Text_Language>("text_language", {640, 640}, {600, 60}, "LANGUAGE", false);
-    s.english = &bindPress(s.button("button_english", {520, 550}, {220, 70}, ui::caption("english", "ENGLISH", kDark),
-                                    false),
-                           &Button_English::ButtonEnglish);
-    s.espanol = &bindPress(s.button("button_espanol", {760, 550}, {220, 70}, ui::caption("espanol", "ESPAÑOL", kDark),
-                                    false),
-                           &Button_Espanol::ButtonEspanol);
+    s.english = &bindPress(
+        s.button("button_english", {520, 550}, {220, 70}, ui::caption("english", "ENGLISH", kDark), false),
+        &Button_English::ButtonEnglish);
+    s.espanol = &bindPress(
+        s.button("button_espanol", {760, 550}, {220, 70}, ui::caption("espanol", "ESPAÑOL", kDark), false),
+        &Button_Espanol::ButtonEspanol);
     s.textFollow = &s.label<Text_Follow>("text_follow", {560, 430}, {420, 60}, "FOLLOW        ", false);
     s.textFollow->text->alignment = TextAlign::Left;
-    s.twitter = &bindPress(s.button("button_twitter", {760, 430}, {70, 70}, nullptr), &Button_Twitter::ButtonTwitter)
-                     .gameObject();
+    s.twitter =
+        &bindPress(s.button("button_twitter", {690, 430}, {70, 70}, nullptr), &Button_Twitter::ButtonTwitter)
+             .gameObject();
     s.twitter->getComponent<Button_Twitter>()->urlOpener = s.opener;
-    s.instagram = &bindPress(s.button("button_instagram", {850, 430}, {70, 70}, nullptr),
+    s.instagram = &bindPress(s.button("button_instagram", {780, 430}, {70, 70}, nullptr),
                              &Button_Instagram::ButtonInstagram)
                        .gameObject();
     s.instagram->getComponent<Button_Instagram>()->urlOpener = s.opener;
-    s.iconTwitter = &s.icon("icono_twitter", {760, 430}, "t");
-    s.iconInstagram = &s.icon("icono_instagram", {850, 430}, "ig");
+    s.iconTwitter = &s.icon("icono_twitter", {690, 430}, "t");
+    s.iconInstagram = &s.icon("icono_instagram", {780, 430}, "ig");
     s.logo = &ui::image(s.scene, s.canvas, "logo_brontilegames", {640, 300}, {520, 90},
                         ui::caption("logo", "NIGHTWAKE GAMES", {0.8f, 0.1f, 0.1f, 1}))
                   .gameObject();
 
     Button& more = s.button("button_moreGames", {640, 190}, {420, 80}, nullptr, false);
     auto& moreGames = bindPress(more, &Button_MoreGames::MoreGames);
-    Text& moreText = ui::label(s.scene, more.gameObject(), "text_moreGames", {210, 40}, {420, 80}, "MORE GAMES", 36, kDark);
+    Text& moreText = ui::label(s.scene, more.gameObject(), "text_moreGames", {210, 40}, {420, 80},
+                               "MORE GAMES", 36, kDark);
     moreGames.language = s.language;
     moreGames.text = Ref<Text>(moreText);
     moreGames.urlOpener = s.opener;
@@ -116,7 +118,8 @@ void wireShared(MoreScreen& s, MoreScreenSwitch& c) {
 void wireSwitch(MoreScreen& s) {
     const Ref<GameObject> english(s.english->gameObject()), espanol(s.espanol->gameObject()),
         yes(s.yes->gameObject()), no(s.no->gameObject());
-    for (LanguageButton* b : {static_cast<LanguageButton*>(s.english), static_cast<LanguageButton*>(s.espanol)}) {
+    for (LanguageButton* b :
+         {static_cast<LanguageButton*>(s.english), static_cast<LanguageButton*>(s.espanol)}) {
         wireShared(s, *b);
         b->language = s.language;
         b->button_yes = yes;
@@ -149,12 +152,12 @@ void buildMoreScene(Scene& scene) {
     Services& services = scene.engine().services();
     scene.createObject("Main Camera").addComponent<Camera>();
     AudioSource& click = scene.createObject("sound_button").addComponent<AudioSource>();
-    click.clip = clickSound();
+    click.clip = media::sound(media::Sound::Click);
     LanguageLoader& loader = scene.createObject("LanguageLoader").addComponent<LanguageLoader>();
 
     GameObject& canvas = ui::canvas(scene);
-    ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.03f, 0.05f, 1.0f}).raycastTarget =
-        false;
+    ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.03f, 0.05f, 1.0f})
+        .raycastTarget = false;
     MoreScreen s{scene, canvas, Ref<LanguageLoader>(loader), Ref<AudioSource>(click),
                  services.find<UrlOpener>()};
     buildNormalScreen(s);
@@ -163,7 +166,8 @@ void buildMoreScene(Scene& scene) {
 
     // Revealed by the loader, so its picture is chosen with the language known. Bound to the
     // confirmation too, so the picture follows a switch at once.
-    Button& rate = s.button("button_rate", {1130, 80}, {240, 80}, ui::caption("rate_english", "RATE", kDark), false);
+    Button& rate =
+        s.button("button_rate", {1130, 80}, {240, 80}, ui::caption("rate_english", "RATE", kDark), false);
     auto& rateButton = bindPress(rate, &Button_Rate::Rate);
     rateButton.language = s.language;
     rateButton.rate_english = ui::caption("rate_english", "RATE", kDark);
@@ -183,7 +187,8 @@ void buildMoreScene(Scene& scene) {
     loader.button_moreGames = Ref<GameObject>(s.moreGames);
     loader.button_rate = Ref<GameObject>(rate.gameObject());
 
-    bindPress(s.button("Button_MENU", {90, 650}, {110, 70}, ui::caption("menu_arrow", "<", kDark)), &Button_MENU::Menu)
+    bindPress(s.button("Button_MENU", {90, 650}, {110, 70}, ui::caption("menu_arrow", "<", kDark)),
+              &Button_MENU::Menu)
         .sound_button = s.click;
 }
 

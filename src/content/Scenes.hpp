@@ -13,5 +13,7 @@ void buildBootScene(Scene& scene);
 void buildLanguageScene(Scene& scene);
 void buildMenuScene(Scene& scene);
 void buildMoreScene(Scene& scene);
+void buildHouseScene(Scene& scene);
+void buildDeviceTestScene(Scene& scene);  // the window device's own check
 
 }  // namespace nw

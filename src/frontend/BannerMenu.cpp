@@ -7,9 +7,10 @@ namespace nw {
 void BannerMenu::start() {
     if (!ads) throw NullReference("no ad-mediation service wired");
     // The SDK outlives this scene, so the handler holds the engine's log, never this component.
-    ads->setBannerHandler([log = &engine().log(), sdk = ads->sdkName()](int code, const std::string& errorText) {
-        BannerEvent(*log, sdk, code, errorText);
-    });
+    ads->setBannerHandler(
+        [log = &engine().log(), sdk = ads->sdkName()](int code, const std::string& errorText) {
+            BannerEvent(*log, sdk, code, errorText);
+        });
     ads->setBannerAlignment(kBannerAlignment);
     startRoutine(ShowWhenReady());
 }

@@ -4,6 +4,8 @@
 
 namespace nw {
 
-void Button_MENU::Menu() { startRoutine(ClickThenLoad(&engine(), sound_button, "Menu")); }
+void Button_MENU::Menu() {
+    startRoutine(ClickThenLoad(&engine(), sound_button, "Menu"));
+}
 
 }  // namespace nw

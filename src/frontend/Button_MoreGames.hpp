@@ -1,8 +1,8 @@
 #pragma once
 // The more-games button: its label follows the language, its press opens the studio's store page.
 #include "frontend/LocalizedLabel.hpp"
-#include "platform/ProductSettings.hpp"
 #include "frontend/OpenPage.hpp"
+#include "platform/ProductSettings.hpp"
 
 namespace nw {
 

@@ -13,8 +13,10 @@ void Button_Rate::ChangeText() {
     Image* image = gameObject().getComponent<Image>();
     if (!image) throw NullReference(gameObject().name() + " has no image for its picture");
     const int lang = language->language;
-    if (lang == 1) image->sprite = valorar_spanish;
-    else if (lang == 0) image->sprite = rate_english;
+    if (lang == 1)
+        image->sprite = valorar_spanish;
+    else if (lang == 0)
+        image->sprite = rate_english;
 }
 
 }  // namespace nw

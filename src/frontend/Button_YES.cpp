@@ -9,8 +9,10 @@ namespace nw {
 void Button_YES::ButtonYes() {
     sound_button->play();
     int& lang = language->language;
-    if (lang == 0) lang = 1;
-    else if (lang == 1) lang = 0;
+    if (lang == 0)
+        lang = 1;
+    else if (lang == 1)
+        lang = 0;
     SaveLanguage();
 
     text_language_script->ChangeText();

@@ -6,7 +6,9 @@ namespace nw {
 
 Routine ClickThenLoad(Engine* engine, Ref<AudioSource> sound_button, std::string sceneName) {
     sound_button->play();
-    co_await waitWhile([sound_button] { return sound_button->isPlaying(); });
+    // A named awaitable: GCC 12 destroys a temporary one twice, with its captures.
+    WaitWhile whilePlaying = waitWhile([sound_button] { return sound_button->isPlaying(); });
+    co_await whilePlaying;
     engine->loadScene(sceneName);
 }
 

@@ -6,7 +6,9 @@ void LanguageButton::awake() {
     if (language->language == code_) paint(kRed);
 }
 
-void LanguageButton::ChangeColor() { paint(language->language == code_ ? kRed : kWhite); }
+void LanguageButton::ChangeColor() {
+    paint(language->language == code_ ? kRed : kWhite);
+}
 
 void LanguageButton::askToSwitch(const Ref<GameObject>& otherButton) {
     if (language->language == code_) return;

@@ -15,6 +15,8 @@ void LanguageLoader::start() {
     if (button_rate) button_rate->setActive(true);
 }
 
-void LanguageLoader::Load() { language = SaveFile(engine().paths().persistent("/save.txt")).readInt(0); }
+void LanguageLoader::Load() {
+    language = SaveFile(engine().paths().persistent("/save.txt")).readInt(0);
+}
 
 }  // namespace nw

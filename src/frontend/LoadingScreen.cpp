@@ -5,7 +5,9 @@
 
 namespace nw {
 
-void LoadingScreen::awake() { text_diary->setActive(true); }
+void LoadingScreen::awake() {
+    text_diary->setActive(true);
+}
 
 void LoadingScreen::update() {
     timeLeft -= deltaTime();

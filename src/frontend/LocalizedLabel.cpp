@@ -4,8 +4,10 @@ namespace nw {
 
 void LocalizedLabel::ChangeText() {
     const int lang = language->language;
-    if (lang == 0) text->text = english_;
-    else if (lang == 1) text->text = spanish_;
+    if (lang == 0)
+        text->text = english_;
+    else if (lang == 1)
+        text->text = spanish_;
 }
 
 }  // namespace nw

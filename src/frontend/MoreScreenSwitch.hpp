@@ -8,8 +8,8 @@ namespace nw {
 
 class MoreScreenSwitch : public Component {
 public:
-    Ref<GameObject> text_language, text_follow, button_twitter, button_instagram, icono_twitter, icono_instagram,
-        logo_brontilegames, button_moreGames, text_sure;
+    Ref<GameObject> text_language, text_follow, button_twitter, button_instagram, icono_twitter,
+        icono_instagram, logo_brontilegames, button_moreGames, text_sure;
     Ref<AudioSource> sound_button;
 
 protected:

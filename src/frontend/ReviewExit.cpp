@@ -9,7 +9,8 @@ void ReviewExit::ShowReview() {
     startRoutine(RequestReview());
     transform().setLocalPosition(kOutOfSight);
     // On-screen elements are placed by their rectangle, so that moves too.
-    if (auto* rect = gameObject().getComponent<RectTransform>()) rect->anchoredPosition = glm::vec2(kOutOfSight);
+    if (auto* rect = gameObject().getComponent<RectTransform>())
+        rect->anchoredPosition = glm::vec2(kOutOfSight);
 }
 
 }  // namespace nw

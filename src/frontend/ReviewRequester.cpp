@@ -10,12 +10,15 @@ Routine ReviewRequester::RequestReview() {
     const std::shared_ptr<ReviewManager> manager = reviewService->createManager();
     _reviewManager = manager;
     const ReviewOperationRef request = manager->RequestReviewFlow();
-    co_await waitWhile([request] { return !request->isDone(); });
+    // Named awaitables: GCC 12 destroys a temporary one twice, with its captures.
+    WaitWhile requesting = waitWhile([request] { return !request->isDone(); });
+    co_await requesting;
     if (request->error() != ReviewErrorCode::NoError) co_return;
 
     _playReviewInfo = request->result();
     const ReviewOperationRef launch = manager->LaunchReviewFlow(_playReviewInfo);
-    co_await waitWhile([launch] { return !launch->isDone(); });
+    WaitWhile launching = waitWhile([launch] { return !launch->isDone(); });
+    co_await launching;
     _playReviewInfo = nullptr;
 }
 

@@ -18,6 +18,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<ReviewManager> DesktopReviewService::createManager() { return std::make_shared<NoStoreReviewManager>(); }
+std::shared_ptr<ReviewManager> DesktopReviewService::createManager() {
+    return std::make_shared<NoStoreReviewManager>();
+}
 
 }  // namespace nw

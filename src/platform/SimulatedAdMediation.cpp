@@ -5,7 +5,8 @@
 
 namespace nw {
 
-SimulatedAdMediation::SimulatedAdMediation(Clock clock, LogSink log) : clock_(std::move(clock)), log_(std::move(log)) {}
+SimulatedAdMediation::SimulatedAdMediation(Clock clock, LogSink log)
+    : clock_(std::move(clock)), log_(std::move(log)) {}
 
 void SimulatedAdMediation::setReadyAt(AdKind kind, double gameSeconds) {
     switch (kind) {
@@ -52,10 +53,14 @@ bool SimulatedAdMediation::configure(const std::string& spec, std::string& error
             if (used == 0 || used != item.size() - atSign - 1 || at < 0.0)
                 return (error = "'" + item + "': expected KIND@SECONDS with SECONDS >= 0"), false;
         }
-        if (name == "banner") entries.push_back({AdKind::Banner, at});
-        else if (name == "interstitial") entries.push_back({AdKind::Interstitial, at});
-        else if (name == "video") entries.push_back({AdKind::RewardedVideo, at});
-        else return (error = "'" + name + "' is not banner, interstitial or video"), false;
+        if (name == "banner")
+            entries.push_back({AdKind::Banner, at});
+        else if (name == "interstitial")
+            entries.push_back({AdKind::Interstitial, at});
+        else if (name == "video")
+            entries.push_back({AdKind::RewardedVideo, at});
+        else
+            return (error = "'" + name + "' is not banner, interstitial or video"), false;
     }
     for (const Entry& e : entries) setReadyAt(e.kind, e.at);
     return true;
@@ -80,7 +85,8 @@ void SimulatedAdMediation::hideBanner() {
 }
 
 void SimulatedAdMediation::showInterstitial() {
-    if (!ready(AdKind::Interstitial)) return deliver(interstitialHandler_, kAdShowingFailed, "no interstitial loaded");
+    if (!ready(AdKind::Interstitial))
+        return deliver(interstitialHandler_, kAdShowingFailed, "no interstitial loaded");
     say("interstitial shown");
     deliver(interstitialHandler_, kAdShown, "");
     deliver(interstitialHandler_, kAdClosed, "");

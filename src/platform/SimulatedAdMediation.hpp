@@ -14,7 +14,7 @@ enum class AdKind { Banner, Interstitial, RewardedVideo };
 
 class SimulatedAdMediation final : public AdMediation {
 public:
-    using Clock = std::function<double()>;                   // game time in seconds
+    using Clock = std::function<double()>;                    // game time in seconds
     using LogSink = std::function<void(const std::string&)>;  // where the SDK's own log goes
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
@@ -44,7 +44,9 @@ public:
     void showBanner() override;
     void hideBanner() override;
 
-    void setInterstitialHandler(AdEventHandler handler) override { interstitialHandler_ = std::move(handler); }
+    void setInterstitialHandler(AdEventHandler handler) override {
+        interstitialHandler_ = std::move(handler);
+    }
     void showInterstitial() override;
 
     void setRewardedVideoHandler(AdEventHandler handler) override { videoHandler_ = std::move(handler); }

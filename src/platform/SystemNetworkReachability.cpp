@@ -6,7 +6,9 @@
 
 namespace nw {
 
-bool SystemNetworkReachability::isReachable() const { return forced_ ? *forced_ : anyInterfaceUp(); }
+bool SystemNetworkReachability::isReachable() const {
+    return forced_ ? *forced_ : anyInterfaceUp();
+}
 
 bool SystemNetworkReachability::anyInterfaceUp() {
     ifaddrs* list = nullptr;

@@ -9,7 +9,8 @@
 
 namespace nw {
 
-XdgUrlOpener::XdgUrlOpener(std::string program, LogSink log) : program_(std::move(program)), log_(std::move(log)) {}
+XdgUrlOpener::XdgUrlOpener(std::string program, LogSink log)
+    : program_(std::move(program)), log_(std::move(log)) {}
 
 bool XdgUrlOpener::isWebAddress(const std::string& url) {
     const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;

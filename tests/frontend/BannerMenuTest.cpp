@@ -108,8 +108,8 @@ TEST_F(LoadZamuAdsTest, ConfiguresTheSdkInOrderThenInitialisesIt) {
     test::FakeAdMediation ads;
     load([&](Scene& s) { s.createObject("LoadZAMU_ADS").addComponent<LoadZAMU_ADS>().ads = &ads; });
     frames(2);
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"logging on", "consent on", "under age off", "do not sell off",
-                                                   "initialize"}));
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"logging on", "consent on", "under age off",
+                                                   "do not sell off", "initialize"}));
 }
 
 }  // namespace

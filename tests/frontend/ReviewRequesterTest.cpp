@@ -80,7 +80,8 @@ TEST_F(ReviewRequesterTest, TwoPressesRunTwoRequestsAndReviewExitLeavesTheScreen
     ASSERT_EQ(review.managers.size(), 2u);
     EXPECT_EQ(exit->_reviewManager, review.managers[1]);
     // The first request still completes into its own launch after the field moved on.
-    review.managers[0]->requests.at(0)->complete(ReviewErrorCode::NoError, std::make_shared<const ReviewInfo>());
+    review.managers[0]->requests.at(0)->complete(ReviewErrorCode::NoError,
+                                                 std::make_shared<const ReviewInfo>());
     frames(1);
     EXPECT_EQ(review.managers[0]->launches.size(), 1u);
     EXPECT_TRUE(review.managers[1]->launches.empty());

@@ -26,10 +26,11 @@ protected:
         // Writes its parent's pid, then each argument on its own line, then renames the record into
         // place so the test never reads half of it.
         program = dir / "record-args";
-        std::ofstream(program) << "#!/bin/sh\n"
-                               << "out='" << (dir / "args").string() << "'\n"
-                               << "{ echo \"$PPID\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\"\n"
-                               << "mv \"$out.tmp\" \"$out\"\n";
+        std::ofstream(program)
+            << "#!/bin/sh\n"
+            << "out='" << (dir / "args").string() << "'\n"
+            << "{ echo \"$PPID\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\"\n"
+            << "mv \"$out.tmp\" \"$out\"\n";
         fs::permissions(program, fs::perms::owner_all);
     }
     ~XdgUrlOpenerTest() override {
@@ -39,7 +40,8 @@ protected:
     // The opener does not wait for its program, so the test does, within a bound.
     std::vector<std::string> recorded() const {
         const fs::path args = dir / "args";
-        for (int i = 0; i < 500 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 500 && !fs::exists(args); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(args);
         std::vector<std::string> lines;
         for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -51,8 +53,9 @@ protected:
 
 TEST_F(XdgUrlOpenerTest, ShellCharactersReachTheProgramAsOneUntouchedArgument) {
     const fs::path marker = dir / "PWNED";
-    const std::string url = "https://example.org/a b;touch " + marker.string() + "&x=$(touch " + marker.string() +
-                            ")|`touch " + marker.string() + "`'\"*?>" + (dir / "redirected").string();
+    const std::string url = "https://example.org/a b;touch " + marker.string() + "&x=$(touch " +
+                            marker.string() + ")|`touch " + marker.string() + "`'\"*?>" +
+                            (dir / "redirected").string();
     XdgUrlOpener opener(program.string(), [this](const std::string& l) { log.push_back(l); });
     opener.open(url);
     const std::vector<std::string> lines = recorded();
@@ -66,7 +69,8 @@ TEST_F(XdgUrlOpenerTest, ShellCharactersReachTheProgramAsOneUntouchedArgument) {
 
 TEST_F(XdgUrlOpenerTest, RefusesWhatIsNotAWebAddress) {
     XdgUrlOpener opener(program.string(), [this](const std::string& l) { log.push_back(l); });
-    for (const std::string bad : {"--help", "file:///etc/passwd", "javascript:alert(1)", "https://a\nb", ""}) {
+    for (const std::string bad :
+         {"--help", "file:///etc/passwd", "javascript:alert(1)", "https://a\nb", ""}) {
         opener.open(bad);
         EXPECT_FALSE(XdgUrlOpener::isWebAddress(bad)) << bad;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace nw {
 namespace {
@@ -77,7 +78,16 @@ void MeshLibrary::sphere(std::vector<Vertex>& v, std::vector<GLushort>& i, int s
         }
 }
 
-MeshLibrary::Mesh MeshLibrary::upload(const std::vector<Vertex>& v, const std::vector<GLushort>& i) {
+void MeshLibrary::orient(const std::vector<Vertex>& v, std::vector<GLushort>& i) {
+    for (std::size_t t = 0; t + 2 < i.size(); t += 3) {
+        const glm::vec3 a = v[i[t]].position, b = v[i[t + 1]].position, c = v[i[t + 2]].position;
+        const glm::vec3 n = v[i[t]].normal + v[i[t + 1]].normal + v[i[t + 2]].normal;
+        if (glm::dot(glm::cross(b - a, c - a), n) < 0.0f) std::swap(i[t + 1], i[t + 2]);
+    }
+}
+
+MeshLibrary::Mesh MeshLibrary::upload(const std::vector<Vertex>& v, std::vector<GLushort>& i) {
+    orient(v, i);
     Mesh m;
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);

@@ -35,7 +35,9 @@ public:
     static void sphere(std::vector<Vertex>& v, std::vector<GLushort>& i, int stacks, int slices);
 
 private:
-    static Mesh upload(const std::vector<Vertex>& v, const std::vector<GLushort>& i);
+    // Turns every triangle counter-clockwise about its vertices' normal (seen from outside).
+    static void orient(const std::vector<Vertex>& v, std::vector<GLushort>& i);
+    static Mesh upload(const std::vector<Vertex>& v, std::vector<GLushort>& i);
     std::array<Mesh, 3> meshes_{};
 };
 

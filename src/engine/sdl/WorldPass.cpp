@@ -37,12 +37,13 @@ uniform float uEmissive;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform int uLightCount;
-uniform vec3 uLightPos[8];
-uniform vec3 uLightDir[8];
-uniform vec3 uLightColor[8];
-uniform float uLightRange[8];
-uniform vec2 uLightCone[8];
+uniform vec3 uLightPos[16];
+uniform vec3 uLightDir[16];
+uniform vec3 uLightColor[16];
+uniform float uLightRange[16];
+uniform vec2 uLightCone[16];
+uniform int uObjectLightCount;
+uniform int uObjectLights[8];
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -51,8 +52,9 @@ void main() {
     vec3 v = toEye / max(eyeDistance, 1e-4);
     if (dot(n, v) < 0.0) n = -n;  // thin walls are seen from both sides
     vec3 lit = uColor.rgb * 0.012;  // a trace of ambient: shapes, not light
-    for (int k = 0; k < 8; ++k) {
-        if (k >= uLightCount) break;
+    for (int j = 0; j < 8; ++j) {
+        if (j >= uObjectLightCount) break;
+        int k = uObjectLights[j];
         vec3 l = uLightPos[k] - vPosition;
         float d = length(l);
         l /= max(d, 1e-4);
@@ -76,9 +78,10 @@ bool WorldPass::create(std::string& error) {
     meshes_.create();
     loc_ = {program_.uniform("uViewProj"),  program_.uniform("uModel"),       program_.uniform("uNormal"),
             program_.uniform("uColor"),     program_.uniform("uEmissive"),    program_.uniform("uEye"),
-            program_.uniform("uFogColor"),  program_.uniform("uFogDensity"),  program_.uniform("uLightCount"),
+            program_.uniform("uFogColor"),  program_.uniform("uFogDensity"),  -1,
             program_.uniform("uLightPos"),  program_.uniform("uLightDir"),    program_.uniform("uLightColor"),
-            program_.uniform("uLightRange"), program_.uniform("uLightCone")};
+            program_.uniform("uLightRange"), program_.uniform("uLightCone"),   program_.uniform("uObjectLights"),
+            program_.uniform("uObjectLightCount")};
     return true;
 }
 
@@ -98,6 +101,10 @@ void WorldPass::collect(const Scene& scene) {
                 item.color = mesh->color;
                 item.emissive = mesh->emissive;
                 item.shape = mesh->shape;
+                item.centre = glm::vec3(item.model[3]);
+                item.radius = 0.5f * std::sqrt(glm::dot(glm::vec3(item.model[0]), glm::vec3(item.model[0])) +
+                                               glm::dot(glm::vec3(item.model[1]), glm::vec3(item.model[1])) +
+                                               glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2])));
                 (mesh->color.a < 0.999f ? transparent_ : opaque_).push_back(item);
             } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
                 if (light->intensity <= 0.0f || light->range <= 0.0f) continue;
@@ -142,7 +149,7 @@ void WorldPass::uploadLights(glm::vec3 eye) {
         range[k] = lights_[k].range;
         cone[k] = lights_[k].cone;
     }
-    glUniform1i(loc_.lightCount, count);
+    lightCount_ = count;
     if (count == 0) return;
     glUniform3fv(loc_.lightPos, count, glm::value_ptr(pos[0]));
     glUniform3fv(loc_.lightDir, count, glm::value_ptr(dir[0]));
@@ -151,13 +158,35 @@ void WorldPass::uploadLights(glm::vec3 eye) {
     glUniform2fv(loc_.lightCone, count, glm::value_ptr(cone[0]));
 }
 
-void WorldPass::drawItems(std::vector<Item>& items) {
-    for (const Item& item : items) {
-        const MeshLibrary::Mesh& mesh = meshes_.get(item.shape);
-        glUniformMatrix4fv(loc_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(loc_.normal, 1, GL_FALSE, glm::value_ptr(item.normal));
-        glUniform4fv(loc_.color, 1, glm::value_ptr(item.color));
-        glUniform1f(loc_.emissive, item.emissive);
+void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye,
+                     std::vector<Item*>& out) const {
+    // The six planes of the view, from the rows of the projection (each as n.x + d >= 0 inside).
+    const glm::mat4 m = glm::transpose(viewProj);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    out.clear();
+    for (Item& item : items) {
+        bool inside = true;
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), item.centre) + p.w < -item.radius * glm::length(glm::vec3(p))) inside = false;
+        if (!inside) continue;
+        item.eyeDistance = glm::length(item.centre - eye);
+        out.push_back(&item);
+    }
+}
+
+void WorldPass::drawItems(const std::vector<Item*>& items) {
+    GLint touching[kMaxObjectLights];
+    for (const Item* item : items) {
+        int n = 0;
+        for (int k = 0; k < lightCount_ && n < kMaxObjectLights; ++k)
+            if (glm::length(lights_[k].position - item->centre) < lights_[k].range + item->radius) touching[n++] = k;
+        glUniform1i(loc_.objectLightCount, n);
+        if (n > 0) glUniform1iv(loc_.objectLights, n, touching);
+        const MeshLibrary::Mesh& mesh = meshes_.get(item->shape);
+        glUniformMatrix4fv(loc_.model, 1, GL_FALSE, glm::value_ptr(item->model));
+        glUniformMatrix3fv(loc_.normal, 1, GL_FALSE, glm::value_ptr(item->normal));
+        glUniform4fv(loc_.color, 1, glm::value_ptr(item->color));
+        glUniform1f(loc_.emissive, item->emissive);
         glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
     }
@@ -165,8 +194,9 @@ void WorldPass::drawItems(std::vector<Item>& items) {
 
 void WorldPass::draw(const Camera& camera, float aspect) {
     const glm::vec3 eye = camera.transform().position();
+    const glm::mat4 viewProj = viewProjection(camera, aspect);
     program_.use();
-    glUniformMatrix4fv(loc_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection(camera, aspect)));
+    glUniformMatrix4fv(loc_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(loc_.eye, 1, glm::value_ptr(eye));
     glUniform3fv(loc_.fogColor, 1, glm::value_ptr(glm::vec3(camera.background)));
     glUniform1f(loc_.fogDensity, camera.fogDensity);
@@ -176,16 +206,22 @@ void WorldPass::draw(const Camera& camera, float aspect) {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawItems(opaque_);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the shapes wind counter-clockwise about their outward normals; the view is left-handed
+    // Nearest first, so hidden surfaces fail the depth test before they are lit.
+    cull(opaque_, viewProj, eye, visible_);
+    std::sort(visible_.begin(), visible_.end(), [](const Item* a, const Item* b) { return a->eyeDistance < b->eyeDistance; });
+    drawItems(visible_);
     // Glass and fading things last, farthest first, without hiding what is behind them.
-    std::sort(transparent_.begin(), transparent_.end(), [&](const Item& a, const Item& b) {
-        return glm::length(glm::vec3(a.model[3]) - eye) > glm::length(glm::vec3(b.model[3]) - eye);
-    });
+    cull(transparent_, viewProj, eye, visible_);
+    std::sort(visible_.begin(), visible_.end(), [](const Item* a, const Item* b) { return a->eyeDistance > b->eyeDistance; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawItems(transparent_);
+    drawItems(visible_);
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
 }
 

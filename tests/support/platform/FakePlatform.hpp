@@ -24,7 +24,9 @@ public:
     std::string sdkName() const override { return "FakeAds"; }
     void setLogging(bool on) override { calls.push_back(std::string("logging ") + (on ? "on" : "off")); }
     void setConsent(bool g) override { calls.push_back(std::string("consent ") + (g ? "on" : "off")); }
-    void setUnderAgeOfConsent(bool u) override { calls.push_back(std::string("under age ") + (u ? "on" : "off")); }
+    void setUnderAgeOfConsent(bool u) override {
+        calls.push_back(std::string("under age ") + (u ? "on" : "off"));
+    }
     void setDoNotSell(bool d) override { calls.push_back(std::string("do not sell ") + (d ? "on" : "off")); }
     void initialize() override { calls.push_back("initialize"); }
     void setBannerHandler(AdEventHandler h) override {
