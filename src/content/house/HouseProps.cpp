@@ -42,7 +42,6 @@ const std::vector<PropSpec>& table() {
         {"lavabo", "banio", {3.0f, 0.45f, 2.7f}, Shape::Box, {0.6f, 0.9f, 0.4f}, kWhite},
         {"nota_banio", "banio", {3.0f, 0.91f, 2.7f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
         {"linterna_banio", "banio", {2.6f, 0.11f, 0.4f}, Shape::Cylinder, {0.05f, 0.22f, 0.05f}, kBlack, false},
-        {"mujer_banio", "banio", {1.0f, 0.85f, 0.6f}, Shape::Cylinder, {0.4f, 1.7f, 0.4f}, kPale, false, 0.15f},
         // Storage room: the telephone cable, loose and fixed.
         {"armario", "trastero", {0.3f, 0.5f, 1.5f}, Shape::Box, {0.4f, 1.0f, 2.4f}, kWood},
         {"cable_suelto", "trastero", {1.5f, 0.02f, 2.6f}, Shape::Box, {1.2f, 0.03f, 0.03f}, kBlack},
@@ -74,11 +73,9 @@ const std::vector<PropSpec>& table() {
         {"llave_2", "comedor", {2.0f, 0.81f, 3.2f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
         // The note of the last night, on the upstairs hallway floor.
         {"nota", "pasillo_arriba", {0.5f, 0.01f, 11.3f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
-        {"mujer_pasillo", "pasillo", {1.0f, 0.85f, 15.4f}, Shape::Cylinder, {0.4f, 1.7f, 0.4f}, kPale, false, 0.15f},
         // Basement: the second cable, the woman, the key.
         {"cable_sotano_suelto", "sotano", {5.6f, 0.02f, 4.0f}, Shape::Box, {0.03f, 0.03f, 1.2f}, kBlack},
         {"cable_sotano_arreglado", "sotano", {5.85f, 1.5f, 4.0f}, Shape::Box, {0.03f, 0.03f, 1.2f}, kBlack, false},
-        {"mujer_sotano", "sotano", {5.0f, 0.85f, 7.2f}, Shape::Cylinder, {0.4f, 1.7f, 0.4f}, kPale, false, 0.15f},
         {"banco", "sotano", {5.5f, 0.4f, 0.6f}, Shape::Box, {0.8f, 0.8f, 0.6f}, kWood},
         {"llave_sotano", "sotano", {5.5f, 0.81f, 0.6f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
         {"osito_cayendo", "sotano", {1.0f, 1.8f, 6.0f}, Shape::Sphere, {0.3f, 0.35f, 0.3f}, kFur, false},
@@ -123,9 +120,15 @@ void addMarker(Scene& scene, GameObject& key) {
     l.range = 1.5f;
 }
 
-// Ana is a small girl in a pale dress; seated she is half as tall.
-void addAna(Scene& scene, House& house, const std::string& name, const house::Room& room, glm::vec2 at, bool seated) {
-    const float h = seated ? 0.7f : 1.3f;
+// The woman of the telephone calls, in the bathroom, the basement and the hallway; her head is its
+// own object so that a chapter can turn it.
+const AnaPlace kWoman[] = {{"mujer_banio", "banio", {1.0f, 0.6f}},
+                           {"mujer_sotano", "sotano", {5.0f, 7.2f}},
+                           {"mujer_pasillo", "pasillo", {1.0f, 15.4f}}};
+constexpr float kWomanHeight = 1.5f;
+
+// A pale figure with a head, built inactive: Ana (a small girl; seated she is half as tall) or the woman.
+void addFigure(Scene& scene, House& house, const std::string& name, const house::Room& room, glm::vec2 at, float h) {
     GameObject& ana = addProp(scene, house, name, room, {at.x, h * 0.5f, at.y}, Shape::Cylinder, {0.35f, h, 0.35f},
                               kPale, 0.25f);
     GameObject& head = scene.createObject(name + "_cabeza", &ana);
@@ -136,6 +139,10 @@ void addAna(Scene& scene, House& house, const std::string& name, const house::Ro
     m.color = {0.9f, 0.88f, 0.85f, 1.0f};
     m.emissive = 0.25f;
     ana.setActive(false);
+}
+
+void addAna(Scene& scene, House& house, const std::string& name, const house::Room& room, glm::vec2 at, bool seated) {
+    addFigure(scene, house, name, room, at, seated ? 0.7f : 1.3f);
 }
 
 void addRoomAnas(Scene& scene, House& house, const house::Room& room) {
@@ -162,6 +169,7 @@ void addHouseProps(Scene& scene, House& house) {
     }
     for (const char* room : kAnaRooms) addRoomAnas(scene, house, *layout.room(room));
     for (const AnaPlace& a : kStandingAna) addAna(scene, house, a.name, *layout.room(a.room), a.at, false);
+    for (const AnaPlace& w : kWoman) addFigure(scene, house, w.name, *layout.room(w.room), w.at, kWomanHeight);
 
     // The barrier at the top of the basement stairs: a chapter activates it to keep the player upstairs.
     const house::Room& well = *layout.room("escaleras_sotano");

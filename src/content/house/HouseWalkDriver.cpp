@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "control/Joystick.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Ui.hpp"
 
@@ -31,8 +32,10 @@ bool HouseWalkDriver::begin(Engine& engine, GameObject& target, std::string& err
     player_ = scene.findWithTag("Player");
     if (!player_) return (error = "the scene has no object tagged Player"), false;
     if (!player_->getComponent<CharacterController>()) return (error = "the player has no character controller"), false;
-    stick_ = scene.findActive("Joystick");
-    if (!stick_ || !stick_->getComponent<RectTransform>()) return (error = "the on-screen stick is not active"), false;
+    Joystick* stick = scene.findComponent<Joystick>();
+    if (!stick || !stick->isActiveAndEnabled() || !stick->gameObject().getComponent<RectTransform>())
+        return (error = "the on-screen stick is not active"), false;
+    stick_ = stick;
     walkways_ = scene.findComponent<house::Walkways>();
     if (!walkways_) return (error = "this scene has no walkways"), false;
     target_ = target;
@@ -78,6 +81,8 @@ void HouseWalkDriver::touch(Engine& engine, InputEvent::Kind kind, glm::vec2 at)
 WalkDriver::Status HouseWalkDriver::step(Engine& engine, std::string& error) {
     if (!player_ || !target_ || !stick_) return (error = "the player, the stick or the target is gone"), Status::Failed;
     if (arrived()) return Status::Arrived;
+    if (fingerDown_ && ++framesHeld_ > 2 && !stick_->Pressed)
+        return (error = "the on-screen stick does not take the finger (covered or switched off)"), Status::Failed;
     const glm::vec3 p = player_->transform().position();
     while (next_ + 1 < path_.size() && glm::distance(xz(p), xz(path_[next_].at)) < kWaypointMeters) {
         ++next_;
@@ -99,12 +104,13 @@ WalkDriver::Status HouseWalkDriver::step(Engine& engine, std::string& error) {
     const Transform& t = player_->transform();
     const glm::vec2 toward = dist > 1e-4f ? (xz(path_[next_].at) - xz(p)) / dist : glm::vec2(0.0f);
     const glm::vec2 local{glm::dot(toward, xz(t.right())), glm::dot(toward, xz(t.forward()))};
-    const Rect r = stick_->getComponent<RectTransform>()->screenRect();
+    const Rect r = stick_->gameObject().getComponent<RectTransform>()->screenRect();
     const glm::vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     const glm::vec2 at = centre + local * (r.width * 0.45f);
     if (!fingerDown_) {
         touch(engine, InputEvent::Kind::PointerDown, centre);
         fingerDown_ = true;
+        framesHeld_ = 0;
     }
     touch(engine, InputEvent::Kind::PointerMove, at);
     return Status::Walking;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/house/Walkways.hpp"
+#include "control/Joystick.hpp"
 #include "engine/Input.hpp"
 #include "engine/headless/WalkDriver.hpp"
 
@@ -28,12 +29,14 @@ private:
     std::string stuckReason() const;
     void touch(Engine& engine, InputEvent::Kind kind, glm::vec2 at);
 
-    Ref<GameObject> player_, target_, stick_;
+    Ref<GameObject> player_, target_;
+    Ref<Joystick> stick_;
     Ref<Collider> volume_;  // the target's trigger volume, if it has one
     Ref<house::Walkways> walkways_;
     std::vector<house::Walkways::Waypoint> path_;
     std::size_t next_ = 0;
     bool fingerDown_ = false;
+    int framesHeld_ = 0;
     glm::vec2 fingerAt_{0.0f};
     float best_ = 0.0f, sinceHeadway_ = 0.0f;
 };

@@ -99,6 +99,15 @@ TEST_F(HouseWalkTest, AClosedDoorStopsTheWalkWithinABoundedTimeAndSaysWhichDoor)
     EXPECT_FALSE(engine.scene()->findComponent<Joystick>()->Pressed);
 }
 
+TEST_F(HouseWalkTest, ACoveredStickFailsTheWalkAtOnceInsteadOfWaitingOut) {
+    object("bloqueo_movimiento").setActive(true);
+    float seconds = 0;
+    const ScenarioResult r = walk("cama", &seconds);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("does not take the finger"), std::string::npos) << r.message;
+    EXPECT_LT(seconds, 0.2f);
+}
+
 TEST_F(HouseWalkTest, ADoorTargetIsReachedWhenThePlayerStandsInItsVolume) {
     ASSERT_TRUE(walk("puerta_dormitorio").ok);
     EXPECT_EQ(roomOfPlayer()->name, "dormitorio");

@@ -1,8 +1,9 @@
+#include "content/house/House.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "content/house/House.hpp"
 #include "content/house/HouseProps.hpp"
 #include "content/house/Walkways.hpp"
 #include "content/media/Sounds.hpp"
