@@ -46,7 +46,10 @@ struct Gap {
 // from its sill to the lintel.
 void wall(Scene& scene, GameObject& parent, const Room& r, int side, const std::vector<Gap>& gaps) {
     const bool alongZ = side < 2;  // 0 west, 1 east, 2 south, 3 north
-    const float line = side == 0 ? r.min.x : side == 1 ? r.max.x - kWall : side == 2 ? r.min.y : r.max.y - kWall;
+    const float line = side == 0   ? r.min.x
+                       : side == 1 ? r.max.x - kWall
+                       : side == 2 ? r.min.y
+                                   : r.max.y - kWall;
     const float u0 = alongZ ? r.min.y : r.min.x, u1 = alongZ ? r.max.y : r.max.x;
     const float bottom = r.baseY() - kSlab, top = r.topY();
     auto piece = [&](float a, float b, float y0, float y1) {
@@ -96,7 +99,8 @@ void buildStairs(Scene& scene, GameObject& parent, const Stairs& s) {
         const glm::vec2 lo = glm::min(a, b) - across, hi = glm::max(a, b) + across;
         block(scene, group, name, {lo.x, base, lo.y}, {hi.x, base + height, hi.y}, {0.36f, 0.27f, 0.2f});
     };
-    for (int i = 1; i <= s.steps; ++i) slab("peldanio", run * float(i - 1), run * float(i), s.rise() * float(i));
+    for (int i = 1; i <= s.steps; ++i)
+        slab("peldanio", run * float(i - 1), run * float(i), s.rise() * float(i));
     if (s.landing > 0) slab("rellano", length, length + s.landing, kStoreyHeight);
 }
 
@@ -188,13 +192,21 @@ void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, 
 
 }  // namespace
 
-HouseDoor& House::door(const std::string& name) { return lookup(doors, name, "door"); }
-GameObject& House::spot(const std::string& room) { return deref(lookup(spots, room, "room"), room); }
-GameObject& House::light(const std::string& room) { return deref(lookup(lights, room, "light in"), room); }
+HouseDoor& House::door(const std::string& name) {
+    return lookup(doors, name, "door");
+}
+GameObject& House::spot(const std::string& room) {
+    return deref(lookup(spots, room, "room"), room);
+}
+GameObject& House::light(const std::string& room) {
+    return deref(lookup(lights, room, "light in"), room);
+}
 GameObject& House::lightSwitch(const std::string& room) {
     return deref(lookup(switches, room, "light switch in"), room);
 }
-GameObject& House::prop(const std::string& name) { return deref(lookup(props, name, "prop"), name); }
+GameObject& House::prop(const std::string& name) {
+    return deref(lookup(props, name, "prop"), name);
+}
 
 House buildHouse(Scene& scene, const HouseLayout& layout) {
     House house;

@@ -11,7 +11,9 @@ namespace nw {
 
 namespace {
 
-glm::vec2 xz(glm::vec3 p) { return {p.x, p.z}; }
+glm::vec2 xz(glm::vec3 p) {
+    return {p.x, p.z};
+}
 
 std::string where(glm::vec3 p) {
     char buf[64];
@@ -31,7 +33,8 @@ bool HouseWalkDriver::begin(Engine& engine, GameObject& target, std::string& err
     Scene& scene = *engine.scene();
     player_ = scene.findWithTag("Player");
     if (!player_) return (error = "the scene has no object tagged Player"), false;
-    if (!player_->getComponent<CharacterController>()) return (error = "the player has no character controller"), false;
+    if (!player_->getComponent<CharacterController>())
+        return (error = "the player has no character controller"), false;
     Joystick* stick = scene.findComponent<Joystick>();
     if (!stick || !stick->isActiveAndEnabled() || !stick->gameObject().getComponent<RectTransform>())
         return (error = "the on-screen stick is not active"), false;
@@ -40,7 +43,8 @@ bool HouseWalkDriver::begin(Engine& engine, GameObject& target, std::string& err
     if (!walkways_) return (error = "this scene has no walkways"), false;
     target_ = target;
     volume_ = triggerOf(target);
-    const glm::vec3 goal = volume_ ? glm::vec3(volume_->bounds().center().x, volume_->bounds().min.y, volume_->bounds().center().z)
+    const glm::vec3 goal = volume_ ? glm::vec3(volume_->bounds().center().x, volume_->bounds().min.y,
+                                               volume_->bounds().center().z)
                                    : target.transform().position();
     if (!walkways_->plan(player_->transform().position(), goal, path_, error)) {
         error = "no way to '" + target.name() + "': " + error;
@@ -64,8 +68,10 @@ bool HouseWalkDriver::arrived() const {
 
 std::string HouseWalkDriver::stuckReason() const {
     const house::Walkways::Waypoint& w = path_[next_];
-    std::string why = "the walk to '" + target_->name() + "' is stuck at " + where(player_->transform().position());
-    if (!w.door.empty() && walkways_->doorBlocks(w.door)) return why + ": the door '" + w.door + "' is closed";
+    std::string why =
+        "the walk to '" + target_->name() + "' is stuck at " + where(player_->transform().position());
+    if (!w.door.empty() && walkways_->doorBlocks(w.door))
+        return why + ": the door '" + w.door + "' is closed";
     return why + " on the way to " + where(w.at);
 }
 
@@ -79,10 +85,12 @@ void HouseWalkDriver::touch(Engine& engine, InputEvent::Kind kind, glm::vec2 at)
 }
 
 WalkDriver::Status HouseWalkDriver::step(Engine& engine, std::string& error) {
-    if (!player_ || !target_ || !stick_) return (error = "the player, the stick or the target is gone"), Status::Failed;
+    if (!player_ || !target_ || !stick_)
+        return (error = "the player, the stick or the target is gone"), Status::Failed;
     if (arrived()) return Status::Arrived;
     if (fingerDown_ && ++framesHeld_ > 2 && !stick_->Pressed)
-        return (error = "the on-screen stick does not take the finger (covered or switched off)"), Status::Failed;
+        return (error = "the on-screen stick does not take the finger (covered or switched off)"),
+               Status::Failed;
     const glm::vec3 p = player_->transform().position();
     while (next_ + 1 < path_.size() && glm::distance(xz(p), xz(path_[next_].at)) < kWaypointMeters) {
         ++next_;

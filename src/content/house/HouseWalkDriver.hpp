@@ -14,10 +14,10 @@ namespace nw {
 
 class HouseWalkDriver final : public WalkDriver {
 public:
-    static constexpr int kFinger = 9;                 // a finger id no script uses for itself
-    static constexpr float kArriveMeters = 0.6f;      // next to a target without a volume
+    static constexpr int kFinger = 9;             // a finger id no script uses for itself
+    static constexpr float kArriveMeters = 0.6f;  // next to a target without a volume
     static constexpr float kWaypointMeters = 0.3f;
-    static constexpr float kStuckSeconds = 2.5f;      // no headway for this long ends the walk
+    static constexpr float kStuckSeconds = 2.5f;  // no headway for this long ends the walk
     static constexpr float kHeadwayMeters = 0.05f;
 
     bool begin(Engine& engine, GameObject& target, std::string& error) override;

@@ -11,14 +11,16 @@ namespace nw::house {
 
 namespace {
 
-constexpr float kDoorStep = 0.6f;      // doorway nodes stand this far from the wall line
-constexpr float kStairClear = 0.3f;    // the player's radius: keep this far from a flight's sides
-constexpr float kCornerOut = 0.45f;    // corner nodes, a little further out than the clearance
-constexpr float kRoomInset = 0.45f;    // wall thickness plus the player's radius
-constexpr float kBottomOut = 0.7f;     // the foot of the stairs, before the first step
+constexpr float kDoorStep = 0.6f;    // doorway nodes stand this far from the wall line
+constexpr float kStairClear = 0.3f;  // the player's radius: keep this far from a flight's sides
+constexpr float kCornerOut = 0.45f;  // corner nodes, a little further out than the clearance
+constexpr float kRoomInset = 0.45f;  // wall thickness plus the player's radius
+constexpr float kBottomOut = 0.7f;   // the foot of the stairs, before the first step
 constexpr float kLevelTolerance = 1.0f;
 
-glm::vec2 xz(glm::vec3 p) { return {p.x, p.z}; }
+glm::vec2 xz(glm::vec3 p) {
+    return {p.x, p.z};
+}
 
 bool segmentHitsRect(glm::vec2 a, glm::vec2 b, glm::vec2 min, glm::vec2 max) {
     float t0 = 0.0f, t1 = 1.0f;
@@ -41,8 +43,12 @@ bool insideRect(glm::vec2 p, glm::vec2 min, glm::vec2 max) {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
 }
 
-glm::vec2 stairFoot(const Stairs& s) { return s.bottomEdgeCenter() - s.dir * kBottomOut; }
-glm::vec2 stairHead(const Stairs& s) { return s.topEdgeCenter() + s.dir * std::min(s.landing, 0.5f); }
+glm::vec2 stairFoot(const Stairs& s) {
+    return s.bottomEdgeCenter() - s.dir * kBottomOut;
+}
+glm::vec2 stairHead(const Stairs& s) {
+    return s.topEdgeCenter() + s.dir * std::min(s.landing, 0.5f);
+}
 
 }  // namespace
 
@@ -67,7 +73,8 @@ void Walkways::link(int a, int b, const std::string& door) {
 
 bool Walkways::clear(const Room& room, glm::vec2 a, glm::vec2 b) const {
     for (const Stairs& s : layout_->stairs)
-        if (s.room == room.name && segmentHitsRect(a, b, s.min - kStairClear, s.max + kStairClear)) return false;
+        if (s.room == room.name && segmentHitsRect(a, b, s.min - kStairClear, s.max + kStairClear))
+            return false;
     return true;
 }
 
@@ -80,8 +87,8 @@ void Walkways::build(const HouseLayout& layout, House& house) {
         for (std::size_t i = 0; i < layout.stairs.size(); ++i) {
             const Stairs& s = layout.stairs[i];
             if (s.room != r.name) continue;
-            for (glm::vec2 c : {glm::vec2(s.min.x, s.min.y), glm::vec2(s.min.x, s.max.y), glm::vec2(s.max.x, s.min.y),
-                                glm::vec2(s.max.x, s.max.y)}) {
+            for (glm::vec2 c : {glm::vec2(s.min.x, s.min.y), glm::vec2(s.min.x, s.max.y),
+                                glm::vec2(s.max.x, s.min.y), glm::vec2(s.max.x, s.max.y)}) {
                 const glm::vec2 out = c + glm::sign(c - (s.min + s.max) * 0.5f) * kCornerOut;
                 if (r.containsXz(out, kRoomInset)) addNode({out.x, y, out.y}, r.name);
             }
@@ -103,7 +110,8 @@ void Walkways::build(const HouseLayout& layout, House& house) {
             }
             // The upper floor of a stairwell: the doorway opens onto the head of its stairs.
             for (std::size_t i = 0; i < layout.stairs.size(); ++i)
-                if (layout.stairs[i].room == r.name && layout.stairs[i].floor + 1 == d.floor) ends[k] = heads[i];
+                if (layout.stairs[i].room == r.name && layout.stairs[i].floor + 1 == d.floor)
+                    ends[k] = heads[i];
         }
         if (ends[0] >= 0 && ends[1] >= 0) link(ends[0], ends[1], d.door);
     }
@@ -132,7 +140,8 @@ std::vector<std::pair<int, float>> Walkways::attach(glm::vec3 p) const {
             if (s.room != r->name || !insideRect(xz(p), s.min - kStairClear, s.max + kStairClear)) continue;
             for (int i = 0; i < int(nodes_.size()); ++i) {
                 const glm::vec2 q = xz(nodes_[i].at);
-                if (nodes_[i].room == r->name && (glm::distance(q, stairFoot(s)) < 1e-3f || glm::distance(q, stairHead(s)) < 1e-3f))
+                if (nodes_[i].room == r->name &&
+                    (glm::distance(q, stairFoot(s)) < 1e-3f || glm::distance(q, stairHead(s)) < 1e-3f))
                     out.emplace_back(i, glm::distance(p, nodes_[i].at));
             }
         }
@@ -178,7 +187,8 @@ bool Walkways::plan(glm::vec3 from, glm::vec3 to, std::vector<Waypoint>& out, st
     for (auto [i, d] : goals)
         if (dist[i] + d < bestCost) bestCost = dist[i] + d, best = i;
     if (best < 0) return (error = "no walkway leads there"), false;
-    for (int i = best; i >= 0; i = prev[i]) out.push_back({nodes_[i].at, via[i] ? via[i]->door : std::string()});
+    for (int i = best; i >= 0; i = prev[i])
+        out.push_back({nodes_[i].at, via[i] ? via[i]->door : std::string()});
     std::reverse(out.begin(), out.end());
     out.push_back({to, {}});
     return true;
