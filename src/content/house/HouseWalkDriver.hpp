@@ -27,6 +27,8 @@ public:
 private:
     bool arrived() const;
     std::string stuckReason() const;
+    bool makingHeadway(float dt, float dist);
+    void steer(Engine& engine, glm::vec2 toward);
     void touch(Engine& engine, InputEvent::Kind kind, glm::vec2 at);
 
     Ref<GameObject> player_, target_;

@@ -78,52 +78,62 @@ bool Walkways::clear(const Room& room, glm::vec2 a, glm::vec2 b) const {
     return true;
 }
 
+// A room's own nodes: its spot, the corners around its stairs, and each flight's foot and head.
+void Walkways::addRoomNodes(const Room& r, std::vector<int>& heads) {
+    const float y = r.baseY();
+    const glm::vec2 spot = spotOf(*layout_, r);
+    addNode({spot.x, y, spot.y}, r.name);
+    for (std::size_t i = 0; i < layout_->stairs.size(); ++i) {
+        const Stairs& s = layout_->stairs[i];
+        if (s.room != r.name) continue;
+        for (glm::vec2 c : {glm::vec2(s.min.x, s.min.y), glm::vec2(s.min.x, s.max.y),
+                            glm::vec2(s.max.x, s.min.y), glm::vec2(s.max.x, s.max.y)}) {
+            const glm::vec2 out = c + glm::sign(c - (s.min + s.max) * 0.5f) * kCornerOut;
+            if (r.containsXz(out, kRoomInset)) addNode({out.x, y, out.y}, r.name);
+        }
+        const glm::vec2 foot = stairFoot(s), head = stairHead(s);
+        const int a = addNode({foot.x, y, foot.y}, r.name);
+        heads[i] = addNode({head.x, levelY(s.floor + 1), head.y}, r.name);
+        link(a, heads[i]);
+    }
+}
+
+// Both sides of a doorway, joined through it. On a stairwell's upper floor the doorway opens onto
+// the head of its stairs.
+void Walkways::addDoorway(const Doorway& d, const std::vector<int>& heads) {
+    int ends[2] = {-1, -1};
+    const std::string* names[2] = {&d.roomA, &d.roomB};
+    for (int k = 0; k < 2; ++k) {
+        const Room& r = *layout_->room(*names[k]);
+        if (d.floor == r.floor) {
+            const glm::vec2 p = d.at + Room::inward(r.sideOf(d.at)) * kDoorStep;
+            ends[k] = addNode({p.x, levelY(d.floor), p.y}, r.name);
+            continue;
+        }
+        for (std::size_t i = 0; i < layout_->stairs.size(); ++i)
+            if (layout_->stairs[i].room == r.name && layout_->stairs[i].floor + 1 == d.floor)
+                ends[k] = heads[i];
+    }
+    if (ends[0] >= 0 && ends[1] >= 0) link(ends[0], ends[1], d.door);
+}
+
+// Within a room every two nodes on its floor see each other unless stairs stand between them.
+void Walkways::linkWithin(const Room& r) {
+    for (int a = 0; a < int(nodes_.size()); ++a)
+        for (int b = a + 1; b < int(nodes_.size()); ++b) {
+            const Node &na = nodes_[a], &nb = nodes_[b];
+            if (na.room != r.name || nb.room != r.name) continue;
+            if (std::abs(na.at.y - r.baseY()) > 0.01f || std::abs(nb.at.y - r.baseY()) > 0.01f) continue;
+            if (clear(r, xz(na.at), xz(nb.at))) link(a, b);
+        }
+}
+
 void Walkways::build(const HouseLayout& layout, House& house) {
     layout_ = &layout;
     std::vector<int> heads(layout.stairs.size(), -1);
-    for (const Room& r : layout.rooms) {
-        const float y = r.baseY();
-        addNode({spotOf(layout, r).x, y, spotOf(layout, r).y}, r.name);
-        for (std::size_t i = 0; i < layout.stairs.size(); ++i) {
-            const Stairs& s = layout.stairs[i];
-            if (s.room != r.name) continue;
-            for (glm::vec2 c : {glm::vec2(s.min.x, s.min.y), glm::vec2(s.min.x, s.max.y),
-                                glm::vec2(s.max.x, s.min.y), glm::vec2(s.max.x, s.max.y)}) {
-                const glm::vec2 out = c + glm::sign(c - (s.min + s.max) * 0.5f) * kCornerOut;
-                if (r.containsXz(out, kRoomInset)) addNode({out.x, y, out.y}, r.name);
-            }
-            const glm::vec2 foot = stairFoot(s), head = stairHead(s);
-            const int a = addNode({foot.x, y, foot.y}, r.name);
-            heads[i] = addNode({head.x, levelY(s.floor + 1), head.y}, r.name);
-            link(a, heads[i]);
-        }
-    }
-    for (const Doorway& d : layout.doorways) {
-        int ends[2] = {-1, -1};
-        const std::string* names[2] = {&d.roomA, &d.roomB};
-        for (int k = 0; k < 2; ++k) {
-            const Room& r = *layout.room(*names[k]);
-            if (d.floor == r.floor) {
-                const glm::vec2 p = d.at + Room::inward(r.sideOf(d.at)) * kDoorStep;
-                ends[k] = addNode({p.x, levelY(d.floor), p.y}, r.name);
-                continue;
-            }
-            // The upper floor of a stairwell: the doorway opens onto the head of its stairs.
-            for (std::size_t i = 0; i < layout.stairs.size(); ++i)
-                if (layout.stairs[i].room == r.name && layout.stairs[i].floor + 1 == d.floor)
-                    ends[k] = heads[i];
-        }
-        if (ends[0] >= 0 && ends[1] >= 0) link(ends[0], ends[1], d.door);
-    }
-    // Within a room every two nodes on its floor see each other unless stairs stand between them.
-    for (const Room& r : layout.rooms)
-        for (int a = 0; a < int(nodes_.size()); ++a)
-            for (int b = a + 1; b < int(nodes_.size()); ++b) {
-                const Node &na = nodes_[a], &nb = nodes_[b];
-                if (na.room != r.name || nb.room != r.name) continue;
-                if (std::abs(na.at.y - r.baseY()) > 0.01f || std::abs(nb.at.y - r.baseY()) > 0.01f) continue;
-                if (clear(r, xz(na.at), xz(nb.at))) link(a, b);
-            }
+    for (const Room& r : layout.rooms) addRoomNodes(r, heads);
+    for (const Doorway& d : layout.doorways) addDoorway(d, heads);
+    for (const Room& r : layout.rooms) linkWithin(r);
     for (auto& [name, door] : house.doors) doors_.push_back({name, door.collider, door.animator});
 }
 
