@@ -106,6 +106,20 @@ TEST_F(HouseWalkTest, ANeighbouringRoomIsAFewSecondsAway) {
     EXPECT_LT(seconds, 5.0f);
 }
 
+// The stick pushes relative to the player's facing, so the walk must arrive whichever way it starts.
+TEST_F(HouseWalkTest, TheWalkSteersRelativeToTheWayThePlayerFaces) {
+    openAll();
+    const glm::vec3 bed = object("dormitorio").transform().position();
+    for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f, 33.0f}) {
+        player().transform().setPosition(bed);
+        player().transform().setEulerAngles({0.0f, yaw, 0.0f});
+        frames(1);
+        const ScenarioResult r = walk("banio");
+        EXPECT_TRUE(r.ok) << "facing " << yaw << ": " << r.message;
+        EXPECT_NEAR(player().transform().eulerAngles().y, yaw, 0.01f) << "walking never turns the player";
+    }
+}
+
 TEST_F(HouseWalkTest, AClosedDoorStopsTheWalkWithinABoundedTimeAndSaysWhichDoor) {
     open("escaleras");
     runFor(1.5f);
