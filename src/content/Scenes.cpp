@@ -9,6 +9,7 @@ void registerScenes(Engine& engine) {
     engine.registerScene("More", buildMoreScene);
     engine.registerScene("House", buildHouseScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
+    engine.registerScene("HouseNight", buildHouseNightScene);
 }
 
 }  // namespace nw

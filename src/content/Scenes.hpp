@@ -15,5 +15,6 @@ void buildMenuScene(Scene& scene);
 void buildMoreScene(Scene& scene);
 void buildHouseScene(Scene& scene);
 void buildDeviceTestScene(Scene& scene);  // the window device's own check
+void buildHouseNightScene(Scene& scene);  // the dark house, flashlight on: measured in the window
 
 }  // namespace nw
