@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real game in a virtual display: the boot scene into the language choice, and the device's
-# dark test room with the screenshot key. Every capture must be a real picture of the expected size.
+# Plays the real game in a virtual display: the boot scene into the language choice, the device's dark
+# test room and the house at night by flashlight, with the screenshot key. Every capture must be a real picture of the expected size.
 #   xvfb_capture.sh GAME PNG_CHECK SCRIPTS_DIR WORK_DIR
 set -euo pipefail
 game=$1 check=$2 scripts=$3 work=$4
@@ -39,6 +39,11 @@ shot="$(dirname "$game")/data/CameraScreenshot.png"
 rm -f "$shot"
 play dark_room --scene DeviceTest --script "$scripts/dark_room.nws"
 "$check" "$work/dark_room.png" 1280 720
+"$check" "$shot" 1280 720
+
+rm -f "$shot"
+play house_night --scene HouseNight --script "$scripts/house_night.nws"
+"$check" "$work/house_night.png" 1280 720
 "$check" "$shot" 1280 720
 
 # Closing: SDL turns a termination request into the same quit event as the window's close button.
