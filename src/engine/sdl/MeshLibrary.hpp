@@ -33,10 +33,10 @@ public:
     static void box(std::vector<Vertex>& v, std::vector<GLushort>& i);
     static void cylinder(std::vector<Vertex>& v, std::vector<GLushort>& i, int segments);
     static void sphere(std::vector<Vertex>& v, std::vector<GLushort>& i, int stacks, int slices);
-
-private:
     // Turns every triangle counter-clockwise about its vertices' normal (seen from outside).
     static void orient(const std::vector<Vertex>& v, std::vector<GLushort>& i);
+
+private:
     static Mesh upload(const std::vector<Vertex>& v, std::vector<GLushort>& i);
     std::array<Mesh, 3> meshes_{};
 };
