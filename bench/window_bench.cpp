@@ -1,5 +1,5 @@
 // The real window under Mesa's software renderer in a virtual display: time from process start to the
-// first presented frame, the median frame rate at 1280x720 in the dark house, and peak memory.
+// first presented frame, the median frame rate at 1280x720 in the house, and peak memory.
 // Each iteration starts the game afresh; the iteration time is the start-up time.
 //   window_bench [--benchmark_repetitions=N]      (needs Xvfb; NW_GAME overrides the game's path)
 #include <benchmark/benchmark.h>
@@ -100,12 +100,12 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void BM_WindowHouseNight(benchmark::State& state) {
+void BM_Window(benchmark::State& state, const char* scene) {
     static VirtualDisplay display;
     if (display.name().empty()) return state.SkipWithError("Xvfb did not start");
     std::vector<double> fps, rss;
     for (auto _ : state) {
-        const Run run = play(display.name(), "HouseNight", 6.0);
+        const Run run = play(display.name(), scene, 6.0);
         if (run.firstFrameSeconds < 0) return state.SkipWithError("the game showed no frame");
         state.SetIterationTime(run.firstFrameSeconds);
         fps.push_back(run.medianFps);
@@ -114,6 +114,8 @@ void BM_WindowHouseNight(benchmark::State& state) {
     state.counters["median_fps"] = median(fps);
     state.counters["peak_rss_mb"] = *std::max_element(rss.begin(), rss.end());
 }
-BENCHMARK(BM_WindowHouseNight)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// The dark house by flashlight, and the house with every room light on.
+BENCHMARK_CAPTURE(BM_Window, house_night, "HouseNight")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Window, house_lit, "House")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
