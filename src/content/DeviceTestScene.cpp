@@ -1,9 +1,8 @@
 // A dark room lit only by the flashlight, a lit room behind a swinging door, and a dim red room beyond:
 // what the window device is checked and measured on.
-#include <cmath>
-
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
+#include "content/media/Sounds.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Audio.hpp"
 #include "frontend/GameHandler.hpp"
@@ -57,20 +56,6 @@ void table(Scene& scene, const std::string& name, glm::vec3 at) {
     for (float sx : {-0.52f, 0.52f})
         for (float sz : {-0.28f, 0.28f})
             box(scene, name + "_leg", at + glm::vec3(sx, 0.37f, sz), {0.06f, 0.74f, 0.06f}, wood);
-}
-
-// A short click for the light switch button, made here rather than loaded.
-AudioClipRef clickClip() {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "switch_click";
-    clip->durationSeconds = 0.06f;
-    const int n = static_cast<int>(clip->durationSeconds * static_cast<float>(clip->sampleRate));
-    for (int i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(clip->sampleRate);
-        const float v = std::sin(t * 2.0f * 3.14159265f * 1800.0f) * std::exp(-t * 90.0f);
-        clip->samples.push_back(static_cast<std::int16_t>(v * 12000.0f));
-    }
-    return clip;
 }
 
 void furnish(Scene& scene) {
@@ -141,7 +126,7 @@ void overlay(Scene& scene, Ref<Light> salon) {
     ui::label(scene, canvas, "Title", {640, 680}, {1200, 50}, "DeviceTest — ¿Dónde está la llave? Ñandú, pingüino", 26,
               {0.85f, 0.85f, 0.85f, 1.0f});
     auto& click = scene.createObject("click").addComponent<AudioSource>();
-    click.clip = clickClip();
+    click.clip = media::sound(media::Sound::Click);
     Ref<AudioSource> sound(click);
     ui::button(scene, canvas, "button_light", {1140, 70}, {200, 70}, ui::caption("light", "LUZ", {0, 0, 0, 1}),
                [salon, sound] {
