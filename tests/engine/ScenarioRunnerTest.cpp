@@ -96,6 +96,12 @@ TEST_F(ScenarioRunnerTest, ExpectColorReadsAButtonsNormalColourOrALabelsColour) 
     EXPECT_FALSE(run("expect color nothing 1 1 1 1\n").ok);
 }
 
+TEST_F(ScenarioRunnerTest, QuotedTextTakesALineBreakAsBackslashN) {
+    engine.scene()->find("label")->getComponent<Text>()->text = "two \n lines";
+    EXPECT_TRUE(run("expect text label \"two \\n lines\"\n").ok);
+    EXPECT_FALSE(run("expect text label \"two n lines\"\n").ok);
+}
+
 TEST_F(ScenarioRunnerTest, DumpPrintsTheSceneAsJson) {
     ASSERT_TRUE(run("dump\n").ok);
     EXPECT_NE(out.str().find("\"scene\": \"Test\""), std::string::npos) << out.str();

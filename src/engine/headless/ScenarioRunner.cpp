@@ -31,6 +31,9 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::str
                 char c = line[i++];
                 if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
                     w += line[i++];
+                } else if (c == '\\' && i < line.size() && line[i] == 'n') {
+                    w += '\n';  // a line break inside a label
+                    ++i;
                 } else if (c == '"') {
                     closed = true;
                     break;
