@@ -6,6 +6,7 @@ void registerScenes(Engine& engine) {
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene("Language", buildLanguageScene);
     engine.registerScene("Survival_Menu", buildSurvivalMenuScene);
+    engine.registerScene("House", buildHouseScene);
     if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
 }
 

@@ -13,5 +13,6 @@ void buildBootScene(Scene& scene);
 void buildLanguageScene(Scene& scene);
 void buildMenuPlaceholderScene(Scene& scene);
 void buildSurvivalMenuScene(Scene& scene);
+void buildHouseScene(Scene& scene);
 
 }  // namespace nw
