@@ -7,6 +7,7 @@ void registerScenes(Engine& engine) {
     engine.registerScene("Language", buildLanguageScene);
     engine.registerScene("Survival_Menu", buildSurvivalMenuScene);
     engine.registerScene("House", buildHouseScene);
+    engine.registerScene("DeviceTest", buildDeviceTestScene);
     if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
 }
 

@@ -14,5 +14,6 @@ void buildLanguageScene(Scene& scene);
 void buildMenuPlaceholderScene(Scene& scene);
 void buildSurvivalMenuScene(Scene& scene);
 void buildHouseScene(Scene& scene);
+void buildDeviceTestScene(Scene& scene);  // the window device's own check
 
 }  // namespace nw
