@@ -6,6 +6,7 @@ void registerScenes(Engine& engine) {
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene("Language", buildLanguageScene);
     engine.registerScene("Survival_Menu", buildSurvivalMenuScene);
+    engine.registerScene("Survival_1", buildSurvivalRunScene);
     engine.registerScene("House", buildHouseScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
     if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);

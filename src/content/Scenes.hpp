@@ -13,6 +13,7 @@ void buildBootScene(Scene& scene);
 void buildLanguageScene(Scene& scene);
 void buildMenuPlaceholderScene(Scene& scene);
 void buildSurvivalMenuScene(Scene& scene);
+void buildSurvivalRunScene(Scene& scene);
 void buildHouseScene(Scene& scene);
 void buildDeviceTestScene(Scene& scene);  // the window device's own check
 
