@@ -1,9 +1,9 @@
 // "Survival_Menu": choose a difficulty, read what it means, and start a run.
-#include <cmath>
-
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
+#include "content/media/Sounds.hpp"
 #include "engine/Audio.hpp"
+#include "interaction/TextHints1.hpp"
 #include "survival/ButtonDifficult.hpp"
 #include "survival/ButtonExplore.hpp"
 #include "survival/ButtonMenu.hpp"
@@ -32,20 +32,6 @@ namespace {
 const glm::vec4 kInk{0.92f, 0.92f, 0.92f, 1.0f};
 const glm::vec4 kDark{0.05f, 0.05f, 0.06f, 1.0f};
 const glm::vec4 kUntouched{0.75f, 0.75f, 0.75f, 1.0f};
-
-// A short dry click, 0.15 s.
-AudioClipRef menuClick() {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "menu_click";
-    clip->durationSeconds = 0.15f;
-    const int n = static_cast<int>(clip->sampleRate * clip->durationSeconds);
-    clip->samples.resize(n);
-    for (int i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / clip->sampleRate;
-        clip->samples[i] = static_cast<std::int16_t>(9000.0f * std::exp(-t * 60.0f) * std::sin(t * 2.0f * 3.14159f * 1800.0f));
-    }
-    return clip;
-}
 
 Ref<AudioSource> clickSource(Scene& scene, const std::string& name, const AudioClipRef& clip) {
     auto& a = scene.createObject(name).addComponent<AudioSource>();
@@ -76,7 +62,7 @@ Button& captionedButton(Scene& scene, GameObject& canvas, const std::string& nam
 void buildSurvivalMenuScene(Scene& scene) {
     scene.createObject("Main Camera").addComponent<Camera>();
     Ref<VariablesMenuSurvival> vars(scene.createObject("VariablesMenuSurvival").addComponent<VariablesMenuSurvival>());
-    const AudioClipRef click = menuClick();
+    const AudioClipRef click = media::sound(media::Sound::Click);
 
     GameObject& canvas = ui::canvas(scene);
     ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.02f, 0.02f, 1.0f});
@@ -163,6 +149,9 @@ void buildSurvivalMenuScene(Scene& scene) {
     tl.language = vars;
     picture.gameObject().setActive(false);
     Text& hint = ui::label(scene, loading, "TextHints1", {640, 120}, {1000, 50}, "", 26, {kInk.r, kInk.g, kInk.b, 0.0f});
+    auto& hints = hint.gameObject().addComponent<TextHints1>();
+    hints.variables = vars;
+    hints.text = Ref<Text>(hint);
     hint.gameObject().setActive(false);
     auto& screen = loading.addComponent<LoadingScreenSurvival>();
     screen.text_diary = Ref<GameObject>(hint.gameObject());
