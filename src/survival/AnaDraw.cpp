@@ -3,17 +3,17 @@
 namespace nw {
 
 namespace {
-void teddy(const AnaPlace& p) {
+void teddy(const AnaDrawObjects& p) {
     p.osito_cabeza->setActive(true);
     p.osito_cuerpo->setActive(true);
 }
-void standing(const AnaPlace& p) {
+void standing(const AnaDrawObjects& p) {
     p.anaLevantada->setActive(true);
     teddy(p);
 }
 }  // namespace
 
-void AnaDraw(RandomSource& random, std::int32_t gameMode, const AnaPlace& place) {
+void AnaDraw(RandomSource& random, std::int32_t gameMode, const AnaDrawObjects& place) {
     if (gameMode == 2) {
         if (random.value() < 0.5f) {
             place.anaSentada->setActive(true);

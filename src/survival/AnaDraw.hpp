@@ -9,11 +9,11 @@
 namespace nw {
 
 // The four objects of one place, all placed inactive.
-struct AnaPlace {
+struct AnaDrawObjects {
     Ref<GameObject> anaSentada, anaLevantada, osito_cabeza, osito_cuerpo;
 };
 
-void AnaDraw(RandomSource& random, std::int32_t gameMode, const AnaPlace& place);
+void AnaDraw(RandomSource& random, std::int32_t gameMode, const AnaDrawObjects& place);
 
 // A standing Ana that comes with a chance: always in Difficult, `normalChance` in Normal, never in
 // Explore or any other mode.

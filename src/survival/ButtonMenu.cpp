@@ -8,8 +8,8 @@ void ButtonMenu::Menu() { startRoutine(PlaySound()); }
 
 Routine ButtonMenu::PlaySound() {
     sound_button->play();
-    Ref<AudioSource> sound = sound_button;
-    co_await waitWhile([sound] { return sound && sound->isPlaying(); });
+    // Tested once a frame; a plain loop keeps captured handles out of the awaited expression.
+    while (sound_button->isPlaying()) co_await nextFrame();
     engine().loadScene("Menu");
 }
 

@@ -5,13 +5,13 @@ namespace nw {
 
 // The way out. With its key the doorway clears for the end of the run; without it, the first try may
 // bring the standing Ana to the door, and only the first.
-class ButtonPuertaPrincipal final : public LockedDoorButton {
+class ButtonPuertaPrincipal final : public LockedSurvivalDoorButton {
 public:
     Ref<VariablesPuertas> var_puertas;  // the main door has no open flag
     bool ana_aparecio = false;
     Ref<GameObject> anaLevantada;
 
-    ButtonPuertaPrincipal() : LockedDoorButton(&VariablesSurvival::llave_principal) {}
+    ButtonPuertaPrincipal() : LockedSurvivalDoorButton(&VariablesSurvival::llave_principal) {}
     void OpenDoor() override;
 
 private:

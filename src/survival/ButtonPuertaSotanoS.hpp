@@ -4,10 +4,10 @@
 namespace nw {
 
 // The basement door: locked, and no Ana behind it (hers waits downstairs).
-class ButtonPuertaSotanoS final : public LockedDoorButton {
+class ButtonPuertaSotanoS final : public LockedSurvivalDoorButton {
 public:
     Ref<VariablesPuertas> var_puertas;
-    ButtonPuertaSotanoS() : LockedDoorButton(&VariablesSurvival::llave_sotano) {}
+    ButtonPuertaSotanoS() : LockedSurvivalDoorButton(&VariablesSurvival::llave_sotano) {}
     void OpenDoor() override;
 };
 

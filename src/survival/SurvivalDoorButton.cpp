@@ -20,7 +20,7 @@ void SurvivalDoorButton::swingOpen(bool clearClose) {
     if (clearClose) animator().setBool("close", false);
 }
 
-void LockedDoorButton::refuse() {
+void LockedSurvivalDoorButton::refuse() {
     puerta_cerrada->play();
     text_puerta_cerrada->setActive(true);
     gameObject().setActive(false);

@@ -32,19 +32,19 @@ protected:
 // A room's Ana, her standing twin and the teddy bear that may take their place.
 struct RoomAna {
     Ref<GameObject> anaSentada, anaLevantada, osito_cabeza, osito_cuerpo;
-    AnaPlace place() const { return {anaSentada, anaLevantada, osito_cabeza, osito_cuerpo}; }
+    AnaDrawObjects place() const { return {anaSentada, anaLevantada, osito_cabeza, osito_cuerpo}; }
 };
 
 // A door with a key. Without it: the locked sound, the door's message, and the button hides until the
 // player comes back to the door.
-class LockedDoorButton : public SurvivalDoorButton {
+class LockedSurvivalDoorButton : public SurvivalDoorButton {
 public:
     Ref<GameObject> text_puerta_cerrada;
     Ref<AudioSource> abrir_puerta;
     Ref<AudioSource> puerta_cerrada;
 
 protected:
-    explicit LockedDoorButton(std::int32_t VariablesSurvival::*key) : key_(key) {}
+    explicit LockedSurvivalDoorButton(std::int32_t VariablesSurvival::*key) : key_(key) {}
     bool hasKey() const { return (*language).*key_ == 1; }
     void refuse();
 
@@ -67,14 +67,14 @@ private:
 };
 
 // The storage room, the salon and the attic.
-class LockedRoomDoorButton : public LockedDoorButton, public RoomAna {
+class LockedRoomDoorButton : public LockedSurvivalDoorButton, public RoomAna {
 public:
     Ref<VariablesPuertas> var_puertas;
     void OpenDoor() override;
 
 protected:
     LockedRoomDoorButton(std::int32_t VariablesSurvival::*key, std::int32_t VariablesPuertas::*opened)
-        : LockedDoorButton(key), opened_(opened) {}
+        : LockedSurvivalDoorButton(key), opened_(opened) {}
 
 private:
     std::int32_t VariablesPuertas::*opened_;

@@ -57,7 +57,7 @@ void roomAna(Run& run, RoomAna& a, const std::string& room) {
 }
 
 template <class Message>
-void lock(Run& run, LockedDoorButton& b, HouseDoor& door, const std::string& messageName) {
+void lock(Run& run, LockedSurvivalDoorButton& b, HouseDoor& door, const std::string& messageName) {
     b.abrir_puerta = door.openSound;
     b.puerta_cerrada = door.lockedSound;
     b.text_puerta_cerrada = message<Message>(run, messageName).gameObject();
