@@ -5,11 +5,12 @@ namespace nw {
 void registerScenes(Engine& engine) {
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene("Language", buildLanguageScene);
+    engine.registerScene("Menu", buildMenuScene);
+    engine.registerScene("More", buildMoreScene);
     engine.registerScene("Survival_Menu", buildSurvivalMenuScene);
     engine.registerScene("Survival_1", buildSurvivalRunScene);
     engine.registerScene("House", buildHouseScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
-    if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
 }
 
 }  // namespace nw
