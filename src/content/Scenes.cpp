@@ -5,7 +5,8 @@ namespace nw {
 void registerScenes(Engine& engine) {
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene("Language", buildLanguageScene);
-    if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
+    engine.registerScene("Menu", buildMenuScene);
+    engine.registerScene("More", buildMoreScene);
 }
 
 }  // namespace nw

@@ -11,6 +11,7 @@ void registerScenes(Engine& engine);
 // One builder per scene; each lives in its own file.
 void buildBootScene(Scene& scene);
 void buildLanguageScene(Scene& scene);
-void buildMenuPlaceholderScene(Scene& scene);
+void buildMenuScene(Scene& scene);
+void buildMoreScene(Scene& scene);
 
 }  // namespace nw
