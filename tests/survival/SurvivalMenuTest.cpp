@@ -12,6 +12,8 @@
 #include "survival/LoadingScreenSurvival.hpp"
 #include "survival/Map1.hpp"
 #include "survival/Rec2.hpp"
+#include "survival/SurvivalMenuTitle.hpp"
+#include "survival/TextLoading.hpp"
 #include "survival/TextMap2.hpp"
 #include "survival/VariablesMenuSurvival.hpp"
 #include "SurvivalFixture.hpp"
@@ -248,6 +250,43 @@ TEST_F(SurvivalMenuTest, MenuWaitsForItsClickWhileRecordsLeavesAtOnce) {
     records->ButtonBack();
     frames(1);
     EXPECT_EQ(engine.scene()->name(), "Records");
+}
+
+TEST_F(SurvivalMenuTest, PicturesFollowTheLanguageAndTheLoadingOneIsSetWhenItFirstShows) {
+    const SpriteRef scene = std::make_shared<Sprite>(), en = std::make_shared<Sprite>(), es = std::make_shared<Sprite>();
+    struct Case {
+        const char* save;
+        SpriteRef want;
+    };
+    for (const Case& c : {Case{"0#SAVE-VALUE#0", en}, Case{"1#SAVE-VALUE#0", es}, Case{"3#SAVE-VALUE#0", scene}}) {
+        SCOPED_TRACE(c.save);
+        writeFile("/save.txt", c.save);
+        Ref<Image> title, loadingPicture;
+        Ref<GameObject> loadingObject;
+        load([&](Scene& s) {
+            Ref<VariablesMenuSurvival> v(object(s, "Variables").addComponent<VariablesMenuSurvival>());
+            GameObject& t = object(s, "SurvivalMenuTitle");
+            title = Ref<Image>(t.addComponent<Image>());
+            title->sprite = scene;
+            auto& st = t.addComponent<SurvivalMenuTitle>();
+            st.survival_english = en;
+            st.survival_spanish = es;
+            st.language = v;
+            GameObject& l = object(s, "TextLoading", false);
+            loadingPicture = Ref<Image>(l.addComponent<Image>());
+            loadingPicture->sprite = scene;
+            auto& tl = l.addComponent<TextLoading>();
+            tl.loading_english = en;
+            tl.cargando_spanish = es;
+            tl.language = v;
+            loadingObject = Ref<GameObject>(l);
+        });
+        frames(1);
+        EXPECT_EQ(title->sprite, c.want);
+        EXPECT_EQ(loadingPicture->sprite, scene);
+        loadingObject->setActive(true);
+        EXPECT_EQ(loadingPicture->sprite, c.want);
+    }
 }
 
 }  // namespace
