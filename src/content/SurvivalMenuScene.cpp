@@ -50,8 +50,8 @@ Caption& caption(Scene& scene, GameObject& canvas, const std::string& name, glm:
 }
 
 // A button with a caption label on it; the label is the button's child "<name>Text".
-Button& captionedButton(Scene& scene, GameObject& canvas, const std::string& name, glm::vec2 center, glm::vec2 size,
-                        const std::string& text, Ref<Text>& label) {
+Button& captionedButton(Scene& scene, GameObject& canvas, const std::string& name, glm::vec2 center,
+                        glm::vec2 size, const std::string& text, Ref<Text>& label) {
     Button& b = ui::button(scene, canvas, name, center, size, nullptr);
     label = Ref<Text>(ui::label(scene, b.gameObject(), name + "Text", size * 0.5f, size, text, 30, kDark));
     return b;
@@ -61,7 +61,8 @@ Button& captionedButton(Scene& scene, GameObject& canvas, const std::string& nam
 
 void buildSurvivalMenuScene(Scene& scene) {
     scene.createObject("Main Camera").addComponent<Camera>();
-    Ref<VariablesMenuSurvival> vars(scene.createObject("VariablesMenuSurvival").addComponent<VariablesMenuSurvival>());
+    Ref<VariablesMenuSurvival> vars(
+        scene.createObject("VariablesMenuSurvival").addComponent<VariablesMenuSurvival>());
     const AudioClipRef click = media::sound(media::Sound::Click);
 
     GameObject& canvas = ui::canvas(scene);
@@ -81,8 +82,10 @@ void buildSurvivalMenuScene(Scene& scene) {
         descriptionLabel = d.text;
     }
     Ref<Text> exploreText, normalText, difficultText;
-    Button& bExplore = captionedButton(scene, canvas, "ButtonExplore", {260, 520}, {300, 56}, "EXPLORE", exploreText);
-    Button& bNormal = captionedButton(scene, canvas, "ButtonNormal", {260, 460}, {300, 56}, "NORMAL", normalText);
+    Button& bExplore =
+        captionedButton(scene, canvas, "ButtonExplore", {260, 520}, {300, 56}, "EXPLORE", exploreText);
+    Button& bNormal =
+        captionedButton(scene, canvas, "ButtonNormal", {260, 460}, {300, 56}, "NORMAL", normalText);
     Button& bDifficult =
         captionedButton(scene, canvas, "ButtonDifficult", {260, 400}, {300, 56}, "DIFFICULT", difficultText);
     // Explore and Difficult start a shade darker than the white a deselected mode turns.
@@ -148,7 +151,8 @@ void buildSurvivalMenuScene(Scene& scene) {
     tl.cargando_spanish = ui::caption("cargando_spanish", "CARGANDO...", kInk);
     tl.language = vars;
     picture.gameObject().setActive(false);
-    Text& hint = ui::label(scene, loading, "TextHints1", {640, 120}, {1000, 50}, "", 26, {kInk.r, kInk.g, kInk.b, 0.0f});
+    Text& hint = ui::label(scene, loading, "TextHints1", {640, 120}, {1000, 50}, "", 26,
+                           {kInk.r, kInk.g, kInk.b, 0.0f});
     auto& hints = hint.gameObject().addComponent<TextHints1>();
     hints.variables = vars;
     hints.text = Ref<Text>(hint);
@@ -179,7 +183,8 @@ void buildSurvivalMenuScene(Scene& scene) {
     Ref<ButtonMenu> rMenu(menu);
     bMenu.onClick = [rMenu] { rMenu->Menu(); };
 
-    Button& bRecords = captionedButton(scene, canvas, "ButtonRecords", {1120, 60}, {220, 60}, "RECORDS", recordsText);
+    Button& bRecords =
+        captionedButton(scene, canvas, "ButtonRecords", {1120, 60}, {220, 60}, "RECORDS", recordsText);
     Ref<ButtonRecords> rRecords(bRecords.gameObject().addComponent<ButtonRecords>());
     bRecords.onClick = [rRecords] { rRecords->ButtonBack(); };
 }

@@ -34,7 +34,8 @@ void buildState(Run& run) {
 
 // The player lies still until the wake-up hands over the controls.
 void buildWakeUp(Run& run) {
-    Text& thought = ui::label(run.scene, *run.hud, "TextDespertar", {640, 360}, {1100, 70}, "", 36, {1, 1, 1, 0});
+    Text& thought =
+        ui::label(run.scene, *run.hud, "TextDespertar", {640, 360}, {1100, 70}, "", 36, {1, 1, 1, 0});
     auto& wake = run.scene.createObject("DespertarSurvival").addComponent<DespertarSurvival>();
     wake.player = run.rig.player;
     wake.joystick = run.rig.joystick;

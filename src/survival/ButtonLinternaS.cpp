@@ -4,7 +4,9 @@
 
 namespace nw {
 
-void ButtonLinternaS::start() { writeLocalized(*button_text, language->language, "Take", "Coger"); }
+void ButtonLinternaS::start() {
+    writeLocalized(*button_text, language->language, "Take", "Coger");
+}
 
 void ButtonLinternaS::TakeLinterna() {
     musicSource->play();

@@ -4,7 +4,9 @@
 
 namespace nw {
 
-void ButtonMenu::Menu() { startRoutine(PlaySound()); }
+void ButtonMenu::Menu() {
+    startRoutine(PlaySound());
+}
 
 Routine ButtonMenu::PlaySound() {
     sound_button->play();

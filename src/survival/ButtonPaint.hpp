@@ -15,7 +15,11 @@ inline void paintButton(Button& button, glm::vec4 color) {
     colors.normalColor = colors.highlightedColor = colors.selectedColor = color;
     button.colors = colors;
 }
-inline void paintRed(Button& button) { paintButton(button, kSelectedRed); }
-inline void paintWhite(Button& button) { paintButton(button, kUnselectedWhite); }
+inline void paintRed(Button& button) {
+    paintButton(button, kSelectedRed);
+}
+inline void paintWhite(Button& button) {
+    paintButton(button, kUnselectedWhite);
+}
 
 }  // namespace nw

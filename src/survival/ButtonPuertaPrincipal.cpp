@@ -8,7 +8,8 @@ namespace nw {
 namespace {
 BoxCollider& solidBox(GameObject& door) {
     for (const auto& c : door.components())
-        if (auto* box = dynamic_cast<BoxCollider*>(c.get()); box && !box->isTrigger && !box->markedForDestroy())
+        if (auto* box = dynamic_cast<BoxCollider*>(c.get());
+            box && !box->isTrigger && !box->markedForDestroy())
             return *box;
     throw NullReference("the main door has no box collider");
 }

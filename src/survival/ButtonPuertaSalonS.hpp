@@ -5,7 +5,8 @@ namespace nw {
 
 class ButtonPuertaSalonS final : public LockedRoomDoorButton {
 public:
-    ButtonPuertaSalonS() : LockedRoomDoorButton(&VariablesSurvival::llave_salon, &VariablesPuertas::salon_abierto) {}
+    ButtonPuertaSalonS()
+        : LockedRoomDoorButton(&VariablesSurvival::llave_salon, &VariablesPuertas::salon_abierto) {}
 };
 
 }  // namespace nw

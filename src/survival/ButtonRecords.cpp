@@ -4,6 +4,8 @@
 
 namespace nw {
 
-void ButtonRecords::ButtonBack() { engine().loadScene("Records"); }
+void ButtonRecords::ButtonBack() {
+    engine().loadScene("Records");
+}
 
 }  // namespace nw

@@ -4,6 +4,8 @@
 
 namespace nw {
 
-void Button_Back::ButtonBack() { engine().loadScene("Survival_Menu"); }
+void Button_Back::ButtonBack() {
+    engine().loadScene("Survival_Menu");
+}
 
 }  // namespace nw

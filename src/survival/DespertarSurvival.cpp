@@ -11,7 +11,9 @@ void DespertarSurvival::start() {
     text2printed = false;
 }
 
-void DespertarSurvival::FadeTextToFullAlpha(float t, Ref<Text> i) { startRoutine(nw::FadeTextToFullAlpha(t, i)); }
+void DespertarSurvival::FadeTextToFullAlpha(float t, Ref<Text> i) {
+    startRoutine(nw::FadeTextToFullAlpha(t, i));
+}
 
 void DespertarSurvival::update() {
     timeLeft = timeLeft - deltaTime();

@@ -5,7 +5,9 @@
 
 namespace nw {
 
-void KeyPickupButton::start() { writeLocalized(*button_text, language->language, "Take key", "Coger llave"); }
+void KeyPickupButton::start() {
+    writeLocalized(*button_text, language->language, "Take key", "Coger llave");
+}
 
 void KeyPickupButton::CogerLlave() {
     musicSource->play();
@@ -20,7 +22,9 @@ void KeyPickupButton::CogerLlave() {
     destroy(gameObject());
 }
 
-float KeyPickupButton::draw() const { return engine().random().value(); }
+float KeyPickupButton::draw() const {
+    return engine().random().value();
+}
 
 bool KeyPickupButton::usualMessageRule() const {
     if (language->gameMode == 2) return false;

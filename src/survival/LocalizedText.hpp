@@ -8,7 +8,8 @@
 
 namespace nw {
 
-inline void writeLocalized(Text& label, std::int32_t language, const std::string& english, const std::string& spanish) {
+inline void writeLocalized(Text& label, std::int32_t language, const std::string& english,
+                           const std::string& spanish) {
     if (language == 0) label.text = english;
     if (language == 1) label.text = spanish;
 }

@@ -13,6 +13,8 @@ void Map1::start() {
     button->colors = colors;
 }
 
-void Map1::SetMap() { variables->map = 0; }
+void Map1::SetMap() {
+    variables->map = 0;
+}
 
 }  // namespace nw

@@ -18,7 +18,8 @@ public:
     void start() override;
 
 protected:
-    MenuCaption(std::string english, std::string spanish) : english_(std::move(english)), spanish_(std::move(spanish)) {}
+    MenuCaption(std::string english, std::string spanish)
+        : english_(std::move(english)), spanish_(std::move(spanish)) {}
 
 private:
     std::string english_, spanish_;

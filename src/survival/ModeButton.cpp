@@ -7,7 +7,9 @@
 
 namespace nw {
 
-void ModeButton::start() { language = variables->GetLanguage(); }
+void ModeButton::start() {
+    language = variables->GetLanguage();
+}
 
 Button& ModeButton::ownButton() const {
     Button* b = gameObject().getComponent<Button>();

@@ -6,7 +6,8 @@
 namespace nw {
 
 void TriggerAnaSalidaSotano::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("Player") && AnaAppears(engine().random(), variables->gameMode, kNormalChance))
+    if (other.gameObject().compareTag("Player") &&
+        AnaAppears(engine().random(), variables->gameMode, kNormalChance))
         anaLevantada->setActive(true);
     destroy(gameObject());
 }

@@ -16,7 +16,8 @@ public:
     std::int32_t desvan_abierto = 0;
 
     void start() override {
-        banio_abierto = trastero_abierto = salon_abierto = cocina_abierto = sotano_abierto = desvan_abierto = 0;
+        banio_abierto = trastero_abierto = salon_abierto = cocina_abierto = sotano_abierto = desvan_abierto =
+            0;
     }
 };
 

@@ -1,6 +1,7 @@
 // Ana seated and standing, and the fixed places where she may come.
 #include <gtest/gtest.h>
 
+#include "SurvivalFixture.hpp"
 #include "survival/AnaLevantada.hpp"
 #include "survival/AnaSentada.hpp"
 #include "survival/FallingTeddyTrigger.hpp"
@@ -8,7 +9,6 @@
 #include "survival/TriggerAnaSalidaTrastero.hpp"
 #include "survival/TriggerAnaSotano.hpp"
 #include "survival/VariablesSurvival.hpp"
-#include "SurvivalFixture.hpp"
 
 namespace nw {
 namespace {
@@ -169,8 +169,8 @@ TEST_F(AnaTest, TheBasementExitIsUsedUpByWhateverComesFirst) {
         bool ana;
     };
     const Case cases[] = {
-        {2, "Player", {}, true},   {1, "Player", {0.59f}, true}, {1, "Player", {0.6f}, false},
-        {0, "Player", {}, false},  {2, "Untagged", {}, false},
+        {2, "Player", {}, true},  {1, "Player", {0.59f}, true}, {1, "Player", {0.6f}, false},
+        {0, "Player", {}, false}, {2, "Untagged", {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << c.tag);

@@ -1,9 +1,9 @@
 // The run's wake-up: two thoughts at 3 and 6 seconds, the controls at 11.3.
 #include <gtest/gtest.h>
 
+#include "SurvivalFixture.hpp"
 #include "survival/DespertarSurvival.hpp"
 #include "survival/VariablesSurvival.hpp"
-#include "SurvivalFixture.hpp"
 
 namespace nw {
 namespace {

@@ -1,6 +1,7 @@
 // The flashlight: where it lies, taking it, the zone switches and the dark basement stairs.
 #include <gtest/gtest.h>
 
+#include "SurvivalFixture.hpp"
 #include "survival/ButtonLinternaS.hpp"
 #include "survival/GeneradorLinterna.hpp"
 #include "survival/TriggerLinternaOffS.hpp"
@@ -8,7 +9,6 @@
 #include "survival/TriggerLinternaS.hpp"
 #include "survival/TriggerSotanoLinterna.hpp"
 #include "survival/VariablesSurvival.hpp"
-#include "SurvivalFixture.hpp"
 
 namespace nw {
 namespace {
@@ -43,7 +43,8 @@ TEST_F(FlashlightTest, ThePlaceIsDrawnFortyThirtyThirtyAndTheOtherPlacesAreClear
         load([&](Scene& s) {
             auto& g = object(s, "GeneradorLinterna").addComponent<GeneradorLinterna>();
             g.button_take_linterna_banio = Ref<GameObject>(object(s, "button_take_linterna_banio", false));
-            g.button_take_linterna_trastero = Ref<GameObject>(object(s, "button_take_linterna_trastero", false));
+            g.button_take_linterna_trastero =
+                Ref<GameObject>(object(s, "button_take_linterna_trastero", false));
             g.button_take_linterna_cocina = Ref<GameObject>(object(s, "button_take_linterna_cocina", false));
             g.linterna_banio = Ref<GameObject>(object(s, "linterna_banio", false));
             g.linterna_trastero = Ref<GameObject>(object(s, "linterna_trastero", false));

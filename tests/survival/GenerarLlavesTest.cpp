@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "survival/GenerarLlaves.hpp"
 #include "SurvivalFixture.hpp"
+#include "survival/GenerarLlaves.hpp"
 
 namespace nw {
 namespace {
@@ -19,16 +19,24 @@ TEST_F(GenerarLlavesTest, TheTwoDrawsDecideTheWholeChainStrictlyBelowOneHalf) {
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {0.25f, 0.1f, {0, 0, 1, 0, 0, 0},
+        {0.25f,
+         0.1f,
+         {0, 0, 1, 0, 0, 0},
          {"Llave dormitorio: Trastero, Llave_1: 0.25", "Llave principal: Sotano", "Llave trastero: Salon",
           "Llave Salon: Desvan", "Llave Sotano: Puerta Principal", "Llave Desvan: Sotano"}},
-        {0.4999f, 0.5f, {0, 0, 2, 1, 1, 1},
+        {0.4999f,
+         0.5f,
+         {0, 0, 2, 1, 1, 1},
          {"Llave dormitorio: Trastero, Llave_1: 0.4999", "Llave principal: Desvan", "Llave trastero: Salon",
           "Llave Salon: Sotano", "Llave Sotano: Desvan", "Llave Desvan: Puerta Principal"}},
-        {0.5f, 0.4999f, {1, 1, 0, 0, 0, 0},
+        {0.5f,
+         0.4999f,
+         {1, 1, 0, 0, 0, 0},
          {"Llave dormitorio: Salon, Llave_1: 0.5", "Llave principal: Sotano", "Llave trastero: Desvan",
           "Llave Salon: Trastero", "Llave Sotano: Puerta Principal", "Llave Desvan: Sotano"}},
-        {1.0f, 1.0f, {1, 2, 0, 1, 1, 1},
+        {1.0f,
+         1.0f,
+         {1, 2, 0, 1, 1, 1},
          {"Llave dormitorio: Salon, Llave_1: 1", "Llave principal: Desvan", "Llave trastero: Sotano",
           "Llave Salon: Trastero", "Llave Sotano: Desvan", "Llave Desvan: Puerta Principal"}},
     };
@@ -37,7 +45,9 @@ TEST_F(GenerarLlavesTest, TheTwoDrawsDecideTheWholeChainStrictlyBelowOneHalf) {
         draws({c.r1, c.r2});
         Ref<GenerarLlaves> g;
         const std::size_t before = engine.log().lines().size();
-        load([&](Scene& s) { g = Ref<GenerarLlaves>(object(s, "GenerarLlaves").addComponent<GenerarLlaves>()); });
+        load([&](Scene& s) {
+            g = Ref<GenerarLlaves>(object(s, "GenerarLlaves").addComponent<GenerarLlaves>());
+        });
         frames(1);
         EXPECT_EQ((std::vector<int>{g->llave_dormitorio, g->llave_trastero, g->llave_salon, g->llave_sotano,
                                     g->llave_desvan, g->llave_principal}),
@@ -59,18 +69,22 @@ TEST_F(GenerarLlavesTest, EachQueryNamesTheDoorAndReturnsItsFieldUnchanged) {
         const char* line;
     };
     const Case cases[] = {
-        {0, &GenerarLlaves::GetLlaveDormitorio, &GenerarLlaves::llave_dormitorio, "Tienes la llave del Trastero"},
-        {1, &GenerarLlaves::GetLlaveDormitorio, &GenerarLlaves::llave_dormitorio, "Tienes la llave del Salon"},
+        {0, &GenerarLlaves::GetLlaveDormitorio, &GenerarLlaves::llave_dormitorio,
+         "Tienes la llave del Trastero"},
+        {1, &GenerarLlaves::GetLlaveDormitorio, &GenerarLlaves::llave_dormitorio,
+         "Tienes la llave del Salon"},
         {0, &GenerarLlaves::GetLlaveTrastero, &GenerarLlaves::llave_trastero, "Tienes la llave del Salon"},
         {1, &GenerarLlaves::GetLlaveTrastero, &GenerarLlaves::llave_trastero, "Tienes la llave del Desvan"},
         {2, &GenerarLlaves::GetLlaveTrastero, &GenerarLlaves::llave_trastero, "Tienes la llave del Sotano"},
         {0, &GenerarLlaves::GetLlaveSalon, &GenerarLlaves::llave_salon, "Tienes la llave del Trastero"},
         {1, &GenerarLlaves::GetLlaveSalon, &GenerarLlaves::llave_salon, "Tienes la llave del Desvan"},
         {2, &GenerarLlaves::GetLlaveSalon, &GenerarLlaves::llave_salon, "Tienes la llave del Sotano"},
-        {0, &GenerarLlaves::GetLlaveSotano, &GenerarLlaves::llave_sotano, "Tienes la llave de la Puerta Principal"},
+        {0, &GenerarLlaves::GetLlaveSotano, &GenerarLlaves::llave_sotano,
+         "Tienes la llave de la Puerta Principal"},
         {1, &GenerarLlaves::GetLlaveSotano, &GenerarLlaves::llave_sotano, "Tienes la llave del Desvan"},
         {0, &GenerarLlaves::GetLlaveDesvan, &GenerarLlaves::llave_desvan, "Tienes la llave del Sotano"},
-        {1, &GenerarLlaves::GetLlaveDesvan, &GenerarLlaves::llave_desvan, "Tienes la llave de la Puerta Principal"},
+        {1, &GenerarLlaves::GetLlaveDesvan, &GenerarLlaves::llave_desvan,
+         "Tienes la llave de la Puerta Principal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

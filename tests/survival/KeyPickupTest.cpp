@@ -1,6 +1,7 @@
 // Taking keys: the door each key unlocks and whether its message shows, by difficulty and draw.
 #include <gtest/gtest.h>
 
+#include "SurvivalFixture.hpp"
 #include "survival/ButtonLlaveDesvan.hpp"
 #include "survival/ButtonLlaveDormitorio.hpp"
 #include "survival/ButtonLlaveSalon.hpp"
@@ -8,7 +9,6 @@
 #include "survival/ButtonLlaveTrastero.hpp"
 #include "survival/GenerarLlaves.hpp"
 #include "survival/VariablesSurvival.hpp"
-#include "SurvivalFixture.hpp"
 
 namespace nw {
 namespace {
@@ -112,9 +112,9 @@ TEST_F(KeyPickupTest, TheBedroomKeyUnlocksAtOnceUnlessItsMessageShows) {
         int bedroomUnlocked;
     };
     const Case cases[] = {
-        {2, {}, "gone", 1},          // Difficult never draws
+        {2, {}, "gone", 1},  // Difficult never draws
         {1, {0.69f}, "gone", 1},
-        {1, {0.7f}, "shown", 0},     // the message ends the lock later
+        {1, {0.7f}, "shown", 0},  // the message ends the lock later
         {0, {0.95f}, "shown", 0},
     };
     for (const Case& c : cases) {

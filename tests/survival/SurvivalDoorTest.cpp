@@ -1,6 +1,7 @@
 // Survival doors: locked tries, opening a room and the Ana draw, the main door, the bedroom door.
 #include <gtest/gtest.h>
 
+#include "SurvivalFixture.hpp"
 #include "engine/Animator.hpp"
 #include "survival/BotonPuertaDormitorioSurvival.hpp"
 #include "survival/ButtonPuertaBanioS.hpp"
@@ -12,7 +13,6 @@
 #include "survival/TriggerPuertaSalonS.hpp"
 #include "survival/VariablesPuertas.hpp"
 #include "survival/VariablesSurvival.hpp"
-#include "SurvivalFixture.hpp"
 
 namespace nw {
 namespace {

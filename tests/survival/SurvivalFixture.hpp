@@ -45,7 +45,8 @@ protected:
     void draws(std::initializer_list<float> values) { queue_->insert(queue_->end(), values); }
     std::size_t drawsLeft() const { return queue_->size(); }
 
-    static GameObject& object(Scene& s, const std::string& name, bool active = true, GameObject* parent = nullptr) {
+    static GameObject& object(Scene& s, const std::string& name, bool active = true,
+                              GameObject* parent = nullptr) {
         GameObject& o = s.createObject(name, parent);
         o.setActive(active);
         return o;

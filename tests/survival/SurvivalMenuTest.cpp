@@ -1,6 +1,7 @@
 // The survival menu: opening on Normal, the red and white marks, the descriptions, Play and the exits.
 #include <gtest/gtest.h>
 
+#include "SurvivalFixture.hpp"
 #include "survival/ButtonDifficult.hpp"
 #include "survival/ButtonExplore.hpp"
 #include "survival/ButtonMenu.hpp"
@@ -16,7 +17,6 @@
 #include "survival/TextLoading.hpp"
 #include "survival/TextMap2.hpp"
 #include "survival/VariablesMenuSurvival.hpp"
-#include "SurvivalFixture.hpp"
 
 namespace nw {
 namespace {
@@ -48,76 +48,80 @@ protected:
 
     void open() {
         for (const char* name : {"Survival_1", "Menu", "Records"}) engine.registerScene(name, [](Scene&) {});
-        load([&](Scene& s) {
-            vars = Ref<VariablesMenuSurvival>(object(s, "Variables").addComponent<VariablesMenuSurvival>());
-            click = sound(s, "click");
-            description = label(s, "Description");
-            object(s, "DescriptionCaption").addComponent<Description>();
-            auto& d = *s.find("DescriptionCaption")->getComponent<Description>();
-            d.variables = vars;
-            d.text = description;
+        load(
+            [&](Scene& s) {
+                vars =
+                    Ref<VariablesMenuSurvival>(object(s, "Variables").addComponent<VariablesMenuSurvival>());
+                click = sound(s, "click");
+                description = label(s, "Description");
+                object(s, "DescriptionCaption").addComponent<Description>();
+                auto& d = *s.find("DescriptionCaption")->getComponent<Description>();
+                d.variables = vars;
+                d.text = description;
 
-            GameObject& e = object(s, "ButtonExplore");
-            GameObject& n = object(s, "ButtonNormal");
-            GameObject& f = object(s, "ButtonDifficult");
-            exploreButton = Ref<Button>(greyButton(e));
-            normalButton = Ref<Button>(greyButton(n));
-            difficultButton = Ref<Button>(greyButton(f));
-            exploreCaption = label(s, "ExploreCaption");
-            difficultCaption = label(s, "DifficultCaption");
-            explore = Ref<ButtonExplore>(e.addComponent<ButtonExplore>());
-            explore->text = exploreCaption;
-            explore->button_normal = normalButton;
-            explore->button_difficult = difficultButton;
-            normal = Ref<ButtonNormal>(n.addComponent<ButtonNormal>());
-            normal->button_explore = exploreButton;
-            normal->button_difficult = difficultButton;
-            difficult = Ref<ButtonDifficult>(f.addComponent<ButtonDifficult>());
-            difficult->text = difficultCaption;
-            difficult->button_explore = exploreButton;
-            difficult->button_normal = normalButton;
-            for (ModeButton* m : {static_cast<ModeButton*>(explore.get()), static_cast<ModeButton*>(normal.get()),
-                                  static_cast<ModeButton*>(difficult.get())}) {
-                m->variables = vars;
-                m->description = description;
-                m->sound_button = click;
-            }
+                GameObject& e = object(s, "ButtonExplore");
+                GameObject& n = object(s, "ButtonNormal");
+                GameObject& f = object(s, "ButtonDifficult");
+                exploreButton = Ref<Button>(greyButton(e));
+                normalButton = Ref<Button>(greyButton(n));
+                difficultButton = Ref<Button>(greyButton(f));
+                exploreCaption = label(s, "ExploreCaption");
+                difficultCaption = label(s, "DifficultCaption");
+                explore = Ref<ButtonExplore>(e.addComponent<ButtonExplore>());
+                explore->text = exploreCaption;
+                explore->button_normal = normalButton;
+                explore->button_difficult = difficultButton;
+                normal = Ref<ButtonNormal>(n.addComponent<ButtonNormal>());
+                normal->button_explore = exploreButton;
+                normal->button_difficult = difficultButton;
+                difficult = Ref<ButtonDifficult>(f.addComponent<ButtonDifficult>());
+                difficult->text = difficultCaption;
+                difficult->button_explore = exploreButton;
+                difficult->button_normal = normalButton;
+                for (ModeButton* m :
+                     {static_cast<ModeButton*>(explore.get()), static_cast<ModeButton*>(normal.get()),
+                      static_cast<ModeButton*>(difficult.get())}) {
+                    m->variables = vars;
+                    m->description = description;
+                    m->sound_button = click;
+                }
 
-            GameObject& m1 = object(s, "Map1");
-            mapButton = Ref<Button>(greyButton(m1));
-            m1.addComponent<Map1>().variables = vars;
+                GameObject& m1 = object(s, "Map1");
+                mapButton = Ref<Button>(greyButton(m1));
+                m1.addComponent<Map1>().variables = vars;
 
-            rec2 = label(s, "Rec2Label");
-            auto& r2 = object(s, "Rec2").addComponent<Rec2>();
-            r2.variables = vars;
-            r2.text = rec2;
-            map2 = label(s, "Map2Label");
-            auto& m2 = object(s, "TextMap2").addComponent<TextMap2>();
-            m2.variables = vars;
-            m2.text = map2;
+                rec2 = label(s, "Rec2Label");
+                auto& r2 = object(s, "Rec2").addComponent<Rec2>();
+                r2.variables = vars;
+                r2.text = rec2;
+                map2 = label(s, "Map2Label");
+                auto& m2 = object(s, "TextMap2").addComponent<TextMap2>();
+                m2.variables = vars;
+                m2.text = map2;
 
-            blocker = Ref<GameObject>(object(s, "bloqueo_pantalla", false));
-            hints = Ref<GameObject>(object(s, "TextHints1", false));
-            loadingPicture = Ref<GameObject>(object(s, "TextLoading", false));
-            GameObject& ls = object(s, "LoadingScreen", false);
-            auto& screen = ls.addComponent<LoadingScreenSurvival>();
-            screen.text_diary = hints;
-            screen.text_loading = loadingPicture;
-            screen.variables = vars;
-            loading = Ref<GameObject>(ls);
+                blocker = Ref<GameObject>(object(s, "bloqueo_pantalla", false));
+                hints = Ref<GameObject>(object(s, "TextHints1", false));
+                loadingPicture = Ref<GameObject>(object(s, "TextLoading", false));
+                GameObject& ls = object(s, "LoadingScreen", false);
+                auto& screen = ls.addComponent<LoadingScreenSurvival>();
+                screen.text_diary = hints;
+                screen.text_loading = loadingPicture;
+                screen.variables = vars;
+                loading = Ref<GameObject>(ls);
 
-            play = Ref<ButtonPlay>(object(s, "ButtonPlay").addComponent<ButtonPlay>());
-            play->variables = vars;
-            play->text = label(s, "PlayLabel");
-            play->bloqueo_pantalla = blocker;
-            play->loading_screen = loading;
-            play->sound_button = click;
-            menu = Ref<ButtonMenu>(object(s, "ButtonMenu").addComponent<ButtonMenu>());
-            menu->variables = vars;
-            menu->text = label(s, "MenuLabel");
-            menu->sound_button = sound(s, "menu click", 0.5f);
-            records = Ref<ButtonRecords>(object(s, "ButtonRecords").addComponent<ButtonRecords>());
-        }, "Survival_Menu");
+                play = Ref<ButtonPlay>(object(s, "ButtonPlay").addComponent<ButtonPlay>());
+                play->variables = vars;
+                play->text = label(s, "PlayLabel");
+                play->bloqueo_pantalla = blocker;
+                play->loading_screen = loading;
+                play->sound_button = click;
+                menu = Ref<ButtonMenu>(object(s, "ButtonMenu").addComponent<ButtonMenu>());
+                menu->variables = vars;
+                menu->text = label(s, "MenuLabel");
+                menu->sound_button = sound(s, "menu click", 0.5f);
+                records = Ref<ButtonRecords>(object(s, "ButtonRecords").addComponent<ButtonRecords>());
+            },
+            "Survival_Menu");
         frames(1);
     }
 };
@@ -190,7 +194,8 @@ TEST_F(SurvivalMenuTest, CaptionsFollowTheLanguageAndAnUnknownCodeKeepsTheSceneT
         const char* description;
     };
     const Case cases[] = {
-        {"0#SAVE-VALUE#0", "2. Use headphones.", "COMING SOON", "Ana appears sometimes and \n you have enough time to react."},
+        {"0#SAVE-VALUE#0", "2. Use headphones.", "COMING SOON",
+         "Ana appears sometimes and \n you have enough time to react."},
         {"1#SAVE-VALUE#0", "2. Usar auriculares.", "PRÓXIMAMENTE",
          "Ana aparece de vez en cuando y \n tienes tiempo suficiente para reaccionar."},
         {"7#SAVE-VALUE#0", "scene text", "scene text", "scene text"},
@@ -203,9 +208,11 @@ TEST_F(SurvivalMenuTest, CaptionsFollowTheLanguageAndAnUnknownCodeKeepsTheSceneT
         EXPECT_EQ(map2->text, c.map2);
         EXPECT_EQ(description->text, c.description);
         explore->SetGameMode();
-        EXPECT_EQ(description->text, std::string(c.save[0] == '7' ? "scene text"
-                                                 : c.save[0] == '1' ? "Ana no está en casa, \n puedes explorar sin riesgo."
-                                                                    : "Ana is not at home, you can \n explore the house without risk."));
+        EXPECT_EQ(description->text,
+                  std::string(c.save[0] == '7' ? "scene text"
+                              : c.save[0] == '1'
+                                  ? "Ana no está en casa, \n puedes explorar sin riesgo."
+                                  : "Ana is not at home, you can \n explore the house without risk."));
     }
 }
 
@@ -253,12 +260,14 @@ TEST_F(SurvivalMenuTest, MenuWaitsForItsClickWhileRecordsLeavesAtOnce) {
 }
 
 TEST_F(SurvivalMenuTest, PicturesFollowTheLanguageAndTheLoadingOneIsSetWhenItFirstShows) {
-    const SpriteRef scene = std::make_shared<Sprite>(), en = std::make_shared<Sprite>(), es = std::make_shared<Sprite>();
+    const SpriteRef scene = std::make_shared<Sprite>(), en = std::make_shared<Sprite>(),
+                    es = std::make_shared<Sprite>();
     struct Case {
         const char* save;
         SpriteRef want;
     };
-    for (const Case& c : {Case{"0#SAVE-VALUE#0", en}, Case{"1#SAVE-VALUE#0", es}, Case{"3#SAVE-VALUE#0", scene}}) {
+    for (const Case& c :
+         {Case{"0#SAVE-VALUE#0", en}, Case{"1#SAVE-VALUE#0", es}, Case{"3#SAVE-VALUE#0", scene}}) {
         SCOPED_TRACE(c.save);
         writeFile("/save.txt", c.save);
         Ref<Image> title, loadingPicture;

@@ -66,7 +66,8 @@ void roomAnas(Run& run, const std::string& room) {
 // The basement: a draw as the player steps in, a standing Ana on the way out with the key, and a
 // teddy bear that may fall once the key is gone.
 void basement(Run& run) {
-    auto& draw = volume(run, "TriggerAnaSotano", {7.3f, -3.0f, 21.7f}, {1.2f, 2.0f, 1.6f}).addComponent<TriggerAnaSotano>();
+    auto& draw = volume(run, "TriggerAnaSotano", {7.3f, -3.0f, 21.7f}, {1.2f, 2.0f, 1.6f})
+                     .addComponent<TriggerAnaSotano>();
     draw.variables = run.vars;
     draw.anaSentada = Ref<GameObject>(run.house.prop("ana_sentada_sotano"));
     draw.anaLevantada = Ref<GameObject>(run.house.prop("ana_levantada_sotano"));

@@ -116,12 +116,12 @@ void dressDoors(Run& run) {
     bedroomDoor(run);
     unlockedRoom<ButtonPuertaBanioS, TriggerPuertaBanioS>(run, "ButtonPuertaBanioS", "banio");
     unlockedRoom<ButtonPuertaCocina, TriggerPuertaCocinaS>(run, "ButtonPuertaCocina", "cocina");
-    lockedRoom<ButtonPuertaTrasteroS, TriggerPuertaTrasteroS, TextCerradoTrastero>(run, "ButtonPuertaTrasteroS",
-                                                                                   "trastero", "TextCerradoTrastero");
+    lockedRoom<ButtonPuertaTrasteroS, TriggerPuertaTrasteroS, TextCerradoTrastero>(
+        run, "ButtonPuertaTrasteroS", "trastero", "TextCerradoTrastero");
     lockedRoom<ButtonPuertaSalonS, TriggerPuertaSalonS, TextCerradoSalon>(run, "ButtonPuertaSalonS", "salon",
                                                                           "TextCerradoSalon");
-    lockedRoom<ButtonPuertaDesvanS, TriggerPuertaDesvan, TextCerradoDesvan>(run, "ButtonPuertaDesvanS", "desvan",
-                                                                            "TextCerradoDesvan");
+    lockedRoom<ButtonPuertaDesvanS, TriggerPuertaDesvan, TextCerradoDesvan>(run, "ButtonPuertaDesvanS",
+                                                                            "desvan", "TextCerradoDesvan");
     basementDoor(run);
     mainDoor(run);
     // The stairs' door downstairs belongs to no room of the run: it stands open.

@@ -24,7 +24,8 @@ Ref<GameObject> flashlightPlace(Run& run, const std::string& room) {
     take.musicSource = sfx(run, name + "_sonido", media::Sound::Click);
     Ref<ButtonLinternaS> ref(take);
     b.onClick = [ref] { ref->TakeLinterna(); };
-    volume(run, "TriggerLinterna" + capitalized(room), promptFeet(run, "linterna_" + room, room), {1.6f, 2.0f, 1.6f})
+    volume(run, "TriggerLinterna" + capitalized(room), promptFeet(run, "linterna_" + room, room),
+           {1.6f, 2.0f, 1.6f})
         .addComponent<TriggerLinternaS>()
         .button = Ref<GameObject>(b.gameObject());
     return Ref<GameObject>(b.gameObject());
@@ -62,9 +63,12 @@ void dressFlashlight(Run& run) {
     gen.linterna_cocina = Ref<GameObject>(run.house.prop("linterna_cocina"));
     darkStairs(run);
     // Down the basement stairs the flashlight goes on; back in the hallways, off.
-    flashlightZone<TriggerLinternaOnS>(run, "TriggerLinternaOnSotano", {5.0f, -3.0f, 21.3f}, {2.0f, 2.0f, 0.8f});
-    flashlightZone<TriggerLinternaOffS>(run, "TriggerLinternaOffPasillo", {5.0f, 0.0f, 14.8f}, {2.0f, 2.0f, 0.6f});
-    flashlightZone<TriggerLinternaOffS>(run, "TriggerLinternaOffPasilloArriba", {5.0f, 3.0f, 10.5f}, {0.8f, 2.0f, 1.0f});
+    flashlightZone<TriggerLinternaOnS>(run, "TriggerLinternaOnSotano", {5.0f, -3.0f, 21.3f},
+                                       {2.0f, 2.0f, 0.8f});
+    flashlightZone<TriggerLinternaOffS>(run, "TriggerLinternaOffPasillo", {5.0f, 0.0f, 14.8f},
+                                        {2.0f, 2.0f, 0.6f});
+    flashlightZone<TriggerLinternaOffS>(run, "TriggerLinternaOffPasilloArriba", {5.0f, 3.0f, 10.5f},
+                                        {0.8f, 2.0f, 1.0f});
 }
 
 }  // namespace nw::survival_run

@@ -48,7 +48,8 @@ void storageRoomDarkness(Run& run, ButtonLlaveTrastero& k) {
     k.sound_light = sfx(run, "interruptor_trastero_sonido", media::Sound::Click);
     const glm::vec3 inside{3.2f, run.house.layout->room("trastero")->baseY(), 10.5f};
     auto& on = volume(run, "trigger_light_on", inside, {1.0f, 2.0f, 1.6f}).addComponent<TriggerLinternaOnS>();
-    auto& off = volume(run, "trigger_light_off", inside, {1.0f, 2.0f, 1.6f}).addComponent<TriggerLinternaOffS>();
+    auto& off =
+        volume(run, "trigger_light_off", inside, {1.0f, 2.0f, 1.6f}).addComponent<TriggerLinternaOffS>();
     for (FlashlightSwitch* s : {static_cast<FlashlightSwitch*>(&on), static_cast<FlashlightSwitch*>(&off)}) {
         s->variables = run.vars;
         s->linternaJugador = run.rig.flashlight;
@@ -64,7 +65,8 @@ void storageRoomDarkness(Run& run, ButtonLlaveTrastero& k) {
 void dressKeys(Run& run) {
     auto& dormitorio = keyButton<ButtonLlaveDormitorio>(run, "dormitorio");
     dormitorio.llave = Ref<GameObject>(run.house.prop("llave_dormitorio"));
-    dormitorio.text_llave_dormitorio = message<TextLlaveDormitorio>(run, "text_llave_dormitorio").gameObject();
+    dormitorio.text_llave_dormitorio =
+        message<TextLlaveDormitorio>(run, "text_llave_dormitorio").gameObject();
 
     auto& trastero = keyButton<ButtonLlaveTrastero>(run, "trastero");
     trastero.llave = Ref<GameObject>(run.house.prop("llave_trastero"));

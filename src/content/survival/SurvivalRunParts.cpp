@@ -7,9 +7,12 @@ namespace nw::survival_run {
 namespace {
 glm::vec2 slotCenter(Run::Slot slot) {
     switch (slot) {
-        case Run::Slot::Door: return {1080, 300};
-        case Run::Slot::Key: return {1080, 200};
-        default: return {1080, 400};
+        case Run::Slot::Door:
+            return {1080, 300};
+        case Run::Slot::Key:
+            return {1080, 200};
+        default:
+            return {1080, 400};
     }
 }
 }  // namespace
@@ -58,7 +61,8 @@ glm::vec3 promptFeet(Run& run, const std::string& prop, const std::string& room)
     const house::Room& r = *run.house.layout->room(room);
     // Half a metre towards the room's centre, so the walk there keeps clear of the walls.
     const glm::vec2 toCentre = r.center() - glm::vec2(p.x, p.z);
-    const glm::vec2 at = glm::vec2(p.x, p.z) + (glm::length(toCentre) > 0.5f ? glm::normalize(toCentre) * 0.5f : toCentre);
+    const glm::vec2 at =
+        glm::vec2(p.x, p.z) + (glm::length(toCentre) > 0.5f ? glm::normalize(toCentre) * 0.5f : toCentre);
     return {at.x, r.baseY(), at.y};
 }
 
