@@ -57,136 +57,154 @@ Button& captionedButton(Scene& scene, GameObject& canvas, const std::string& nam
     return b;
 }
 
+// What every part of the menu shares.
+struct Menu {
+    Scene& scene;
+    GameObject& canvas;
+    Ref<VariablesMenuSurvival> vars;
+    AudioClipRef click;
+    Ref<AudioSource> clickFor(const std::string& name) const {
+        return clickSource(scene, name + "Sound", click);
+    }
+};
+
+void title(Menu& m) {
+    Image& title = ui::image(m.scene, m.canvas, "SurvivalMenuTitle", {640, 660}, {700, 70},
+                             ui::caption("survival_english", "SURVIVAL", {0.85f, 0.1f, 0.1f, 1.0f}));
+    auto& t = title.gameObject().addComponent<SurvivalMenuTitle>();
+    t.survival_english = title.sprite;
+    t.survival_spanish = ui::caption("survival_spanish", "SUPERVIVENCIA", {0.85f, 0.1f, 0.1f, 1.0f});
+    t.language = m.vars;
+}
+
+template <class Mode>
+Mode& modeButton(Menu& m, Button& b, const Ref<Text>& description) {
+    auto& mode = b.gameObject().addComponent<Mode>();
+    mode.variables = m.vars;
+    mode.description = description;
+    mode.sound_button = m.clickFor(b.gameObject().name());
+    Ref<Mode> ref(mode);
+    b.onClick = [ref] { ref->SetGameMode(); };
+    return mode;
+}
+
+void modes(Menu& m) {
+    caption<SelectGM>(m.scene, m.canvas, "SelectGM", {260, 580}, {420, 44}, 30, m.vars);
+    const Ref<Text> description =
+        caption<Description>(m.scene, m.canvas, "Description", {260, 320}, {460, 90}, 22, m.vars).text;
+    Ref<Text> exploreText, normalText, difficultText;
+    Button& e =
+        captionedButton(m.scene, m.canvas, "ButtonExplore", {260, 520}, {300, 56}, "EXPLORE", exploreText);
+    Button& n =
+        captionedButton(m.scene, m.canvas, "ButtonNormal", {260, 460}, {300, 56}, "NORMAL", normalText);
+    Button& d = captionedButton(m.scene, m.canvas, "ButtonDifficult", {260, 400}, {300, 56}, "DIFFICULT",
+                                difficultText);
+    // Explore and Difficult start a shade darker than the white a deselected mode turns.
+    for (Button* b : {&e, &d})
+        b->colors.normalColor = b->colors.highlightedColor = b->colors.selectedColor = kUntouched;
+
+    auto& explore = modeButton<ButtonExplore>(m, e, description);
+    explore.text = exploreText;
+    explore.button_normal = Ref<Button>(n);
+    explore.button_difficult = Ref<Button>(d);
+    auto& normal = modeButton<ButtonNormal>(m, n, description);
+    normal.button_explore = Ref<Button>(e);
+    normal.button_difficult = Ref<Button>(d);
+    auto& difficult = modeButton<ButtonDifficult>(m, d, description);
+    difficult.text = difficultText;
+    difficult.button_explore = Ref<Button>(e);
+    difficult.button_normal = Ref<Button>(n);
+}
+
+void mapsAndAdvice(Menu& m) {
+    caption<Objective>(m.scene, m.canvas, "Objective", {640, 250}, {900, 40}, 24, m.vars);
+    caption<SelectMap>(m.scene, m.canvas, "SelectMap", {640, 580}, {380, 44}, 30, m.vars);
+    Ref<Text> mapText;
+    Button& b = captionedButton(m.scene, m.canvas, "Map1", {640, 510}, {300, 70}, "HOUSE", mapText);
+    auto& map1 = b.gameObject().addComponent<Map1>();
+    map1.variables = m.vars;
+    Ref<Map1> ref(map1);
+    b.onClick = [ref] { ref->SetMap(); };
+    ui::image(m.scene, m.canvas, "Map2", {640, 420}, {300, 70}, nullptr, {0.2f, 0.2f, 0.2f, 1.0f});
+    caption<TextMap2>(m.scene, m.canvas, "TextMap2", {640, 420}, {300, 70}, 26, m.vars);
+
+    caption<TitleRecommendations>(m.scene, m.canvas, "TitleRecommendations", {1030, 580}, {440, 44}, 28,
+                                  m.vars);
+    caption<Rec1>(m.scene, m.canvas, "Rec1", {1030, 520}, {440, 40}, 22, m.vars);
+    caption<Rec2>(m.scene, m.canvas, "Rec2", {1030, 475}, {440, 40}, 22, m.vars);
+    caption<Rec3>(m.scene, m.canvas, "Rec3", {1030, 430}, {440, 40}, 22, m.vars);
+}
+
+// The loading screen covers everything, input included. Returns the screen; `blocker` is set.
+GameObject& loadingScreen(Menu& m, GameObject*& blocker) {
+    GameObject& cover = ui::canvas(m.scene, "LoadingCanvas", 10);
+    blocker = &ui::fullScreen(m.scene, cover, "bloqueo_pantalla");
+    blocker->addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+    blocker->setActive(false);
+    GameObject& loading = ui::fullScreen(m.scene, cover, "LoadingScreen");
+    loading.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 1.0f};
+    Image& picture = ui::image(m.scene, loading, "TextLoading", {640, 380}, {600, 80},
+                               ui::caption("loading_english", "LOADING...", kInk));
+    auto& tl = picture.gameObject().addComponent<TextLoading>();
+    tl.loading_english = picture.sprite;
+    tl.cargando_spanish = ui::caption("cargando_spanish", "CARGANDO...", kInk);
+    tl.language = m.vars;
+    picture.gameObject().setActive(false);
+    Text& hint = ui::label(m.scene, loading, "TextHints1", {640, 120}, {1000, 50}, "", 26,
+                           {kInk.r, kInk.g, kInk.b, 0.0f});
+    auto& hints = hint.gameObject().addComponent<TextHints1>();
+    hints.variables = m.vars;
+    hints.text = Ref<Text>(hint);
+    hint.gameObject().setActive(false);
+    auto& screen = loading.addComponent<LoadingScreenSurvival>();
+    screen.text_diary = Ref<GameObject>(hint.gameObject());
+    screen.text_loading = Ref<GameObject>(picture.gameObject());
+    screen.variables = m.vars;
+    loading.setActive(false);
+    return loading;
+}
+
+void playAndExits(Menu& m) {
+    GameObject* blocker = nullptr;
+    GameObject& loading = loadingScreen(m, blocker);
+    Ref<Text> playText, menuText, recordsText;
+    Button& bPlay = captionedButton(m.scene, m.canvas, "ButtonPlay", {640, 120}, {320, 80}, "PLAY", playText);
+    auto& play = bPlay.gameObject().addComponent<ButtonPlay>();
+    play.variables = m.vars;
+    play.text = playText;
+    play.bloqueo_pantalla = Ref<GameObject>(blocker);
+    play.loading_screen = Ref<GameObject>(loading);
+    play.sound_button = m.clickFor("ButtonPlay");
+    Ref<ButtonPlay> rPlay(play);
+    bPlay.onClick = [rPlay] { rPlay->Play(); };
+
+    Button& bMenu = captionedButton(m.scene, m.canvas, "ButtonMenu", {160, 60}, {220, 60}, "MENU", menuText);
+    auto& menu = bMenu.gameObject().addComponent<ButtonMenu>();
+    menu.variables = m.vars;
+    menu.text = menuText;
+    menu.sound_button = m.clickFor("ButtonMenu");
+    Ref<ButtonMenu> rMenu(menu);
+    bMenu.onClick = [rMenu] { rMenu->Menu(); };
+
+    Button& bRecords =
+        captionedButton(m.scene, m.canvas, "ButtonRecords", {1120, 60}, {220, 60}, "RECORDS", recordsText);
+    Ref<ButtonRecords> rRecords(bRecords.gameObject().addComponent<ButtonRecords>());
+    bRecords.onClick = [rRecords] { rRecords->ButtonBack(); };
+}
+
 }  // namespace
 
 void buildSurvivalMenuScene(Scene& scene) {
     scene.createObject("Main Camera").addComponent<Camera>();
     Ref<VariablesMenuSurvival> vars(
         scene.createObject("VariablesMenuSurvival").addComponent<VariablesMenuSurvival>());
-    const AudioClipRef click = media::sound(media::Sound::Click);
-
     GameObject& canvas = ui::canvas(scene);
     ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.02f, 0.02f, 1.0f});
-    Image& title = ui::image(scene, canvas, "SurvivalMenuTitle", {640, 660}, {700, 70},
-                             ui::caption("survival_english", "SURVIVAL", {0.85f, 0.1f, 0.1f, 1.0f}));
-    auto& t = title.gameObject().addComponent<SurvivalMenuTitle>();
-    t.survival_english = title.sprite;
-    t.survival_spanish = ui::caption("survival_spanish", "SUPERVIVENCIA", {0.85f, 0.1f, 0.1f, 1.0f});
-    t.language = vars;
-
-    // Difficulty.
-    caption<SelectGM>(scene, canvas, "SelectGM", {260, 580}, {420, 44}, 30, vars);
-    Ref<Text> descriptionLabel;
-    {
-        Description& d = caption<Description>(scene, canvas, "Description", {260, 320}, {460, 90}, 22, vars);
-        descriptionLabel = d.text;
-    }
-    Ref<Text> exploreText, normalText, difficultText;
-    Button& bExplore =
-        captionedButton(scene, canvas, "ButtonExplore", {260, 520}, {300, 56}, "EXPLORE", exploreText);
-    Button& bNormal =
-        captionedButton(scene, canvas, "ButtonNormal", {260, 460}, {300, 56}, "NORMAL", normalText);
-    Button& bDifficult =
-        captionedButton(scene, canvas, "ButtonDifficult", {260, 400}, {300, 56}, "DIFFICULT", difficultText);
-    // Explore and Difficult start a shade darker than the white a deselected mode turns.
-    for (Button* b : {&bExplore, &bDifficult})
-        b->colors.normalColor = b->colors.highlightedColor = b->colors.selectedColor = kUntouched;
-
-    auto wire = [&](ModeButton& m) {
-        m.variables = vars;
-        m.description = descriptionLabel;
-        m.sound_button = clickSource(scene, m.gameObject().name() + "Sound", click);
-    };
-    auto& explore = bExplore.gameObject().addComponent<ButtonExplore>();
-    explore.text = exploreText;
-    explore.button_normal = Ref<Button>(bNormal);
-    explore.button_difficult = Ref<Button>(bDifficult);
-    wire(explore);
-    auto& normal = bNormal.gameObject().addComponent<ButtonNormal>();
-    normal.button_explore = Ref<Button>(bExplore);
-    normal.button_difficult = Ref<Button>(bDifficult);
-    wire(normal);
-    auto& difficult = bDifficult.gameObject().addComponent<ButtonDifficult>();
-    difficult.text = difficultText;
-    difficult.button_explore = Ref<Button>(bExplore);
-    difficult.button_normal = Ref<Button>(bNormal);
-    wire(difficult);
-    Ref<ButtonExplore> rExplore(explore);
-    Ref<ButtonNormal> rNormal(normal);
-    Ref<ButtonDifficult> rDifficult(difficult);
-    bExplore.onClick = [rExplore] { rExplore->SetGameMode(); };
-    bNormal.onClick = [rNormal] { rNormal->SetGameMode(); };
-    bDifficult.onClick = [rDifficult] { rDifficult->SetGameMode(); };
-
-    caption<Objective>(scene, canvas, "Objective", {640, 250}, {900, 40}, 24, vars);
-
-    // Map.
-    caption<SelectMap>(scene, canvas, "SelectMap", {640, 580}, {380, 44}, 30, vars);
-    Ref<Text> mapText;
-    Button& bMap = captionedButton(scene, canvas, "Map1", {640, 510}, {300, 70}, "HOUSE", mapText);
-    auto& map1 = bMap.gameObject().addComponent<Map1>();
-    map1.variables = vars;
-    Ref<Map1> rMap(map1);
-    bMap.onClick = [rMap] { rMap->SetMap(); };
-    ui::image(scene, canvas, "Map2", {640, 420}, {300, 70}, nullptr, {0.2f, 0.2f, 0.2f, 1.0f});
-    caption<TextMap2>(scene, canvas, "TextMap2", {640, 420}, {300, 70}, 26, vars);
-
-    // Recommendations.
-    caption<TitleRecommendations>(scene, canvas, "TitleRecommendations", {1030, 580}, {440, 44}, 28, vars);
-    caption<Rec1>(scene, canvas, "Rec1", {1030, 520}, {440, 40}, 22, vars);
-    caption<Rec2>(scene, canvas, "Rec2", {1030, 475}, {440, 40}, 22, vars);
-    caption<Rec3>(scene, canvas, "Rec3", {1030, 430}, {440, 40}, 22, vars);
-
-    // The loading screen covers everything, input included.
-    GameObject& cover = ui::canvas(scene, "LoadingCanvas", 10);
-    GameObject& blocker = ui::fullScreen(scene, cover, "bloqueo_pantalla");
-    blocker.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
-    blocker.setActive(false);
-    GameObject& loading = ui::fullScreen(scene, cover, "LoadingScreen");
-    loading.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 1.0f};
-    Image& picture = ui::image(scene, loading, "TextLoading", {640, 380}, {600, 80},
-                               ui::caption("loading_english", "LOADING...", kInk));
-    auto& tl = picture.gameObject().addComponent<TextLoading>();
-    tl.loading_english = picture.sprite;
-    tl.cargando_spanish = ui::caption("cargando_spanish", "CARGANDO...", kInk);
-    tl.language = vars;
-    picture.gameObject().setActive(false);
-    Text& hint = ui::label(scene, loading, "TextHints1", {640, 120}, {1000, 50}, "", 26,
-                           {kInk.r, kInk.g, kInk.b, 0.0f});
-    auto& hints = hint.gameObject().addComponent<TextHints1>();
-    hints.variables = vars;
-    hints.text = Ref<Text>(hint);
-    hint.gameObject().setActive(false);
-    auto& screen = loading.addComponent<LoadingScreenSurvival>();
-    screen.text_diary = Ref<GameObject>(hint.gameObject());
-    screen.text_loading = Ref<GameObject>(picture.gameObject());
-    screen.variables = vars;
-    loading.setActive(false);
-
-    // Play, back to the menu, records.
-    Ref<Text> playText, menuText, recordsText;
-    Button& bPlay = captionedButton(scene, canvas, "ButtonPlay", {640, 120}, {320, 80}, "PLAY", playText);
-    auto& play = bPlay.gameObject().addComponent<ButtonPlay>();
-    play.variables = vars;
-    play.text = playText;
-    play.bloqueo_pantalla = Ref<GameObject>(blocker);
-    play.loading_screen = Ref<GameObject>(loading);
-    play.sound_button = clickSource(scene, "ButtonPlaySound", click);
-    Ref<ButtonPlay> rPlay(play);
-    bPlay.onClick = [rPlay] { rPlay->Play(); };
-
-    Button& bMenu = captionedButton(scene, canvas, "ButtonMenu", {160, 60}, {220, 60}, "MENU", menuText);
-    auto& menu = bMenu.gameObject().addComponent<ButtonMenu>();
-    menu.variables = vars;
-    menu.text = menuText;
-    menu.sound_button = clickSource(scene, "ButtonMenuSound", click);
-    Ref<ButtonMenu> rMenu(menu);
-    bMenu.onClick = [rMenu] { rMenu->Menu(); };
-
-    Button& bRecords =
-        captionedButton(scene, canvas, "ButtonRecords", {1120, 60}, {220, 60}, "RECORDS", recordsText);
-    Ref<ButtonRecords> rRecords(bRecords.gameObject().addComponent<ButtonRecords>());
-    bRecords.onClick = [rRecords] { rRecords->ButtonBack(); };
+    Menu menu{scene, canvas, vars, media::sound(media::Sound::Click)};
+    title(menu);
+    modes(menu);
+    mapsAndAdvice(menu);
+    playAndExits(menu);
 }
 
 }  // namespace nw
