@@ -58,7 +58,7 @@ Button& captionedButton(Scene& scene, GameObject& canvas, const std::string& nam
 }
 
 // What every part of the menu shares.
-struct Menu {
+struct SurvivalMenuParts {
     Scene& scene;
     GameObject& canvas;
     Ref<VariablesMenuSurvival> vars;
@@ -68,7 +68,7 @@ struct Menu {
     }
 };
 
-void title(Menu& m) {
+void title(SurvivalMenuParts& m) {
     Image& title = ui::image(m.scene, m.canvas, "SurvivalMenuTitle", {640, 660}, {700, 70},
                              ui::caption("survival_english", "SURVIVAL", {0.85f, 0.1f, 0.1f, 1.0f}));
     auto& t = title.gameObject().addComponent<SurvivalMenuTitle>();
@@ -78,7 +78,7 @@ void title(Menu& m) {
 }
 
 template <class Mode>
-Mode& modeButton(Menu& m, Button& b, const Ref<Text>& description) {
+Mode& modeButton(SurvivalMenuParts& m, Button& b, const Ref<Text>& description) {
     auto& mode = b.gameObject().addComponent<Mode>();
     mode.variables = m.vars;
     mode.description = description;
@@ -88,7 +88,7 @@ Mode& modeButton(Menu& m, Button& b, const Ref<Text>& description) {
     return mode;
 }
 
-void modes(Menu& m) {
+void modes(SurvivalMenuParts& m) {
     caption<SelectGM>(m.scene, m.canvas, "SelectGM", {260, 580}, {420, 44}, 30, m.vars);
     const Ref<Text> description =
         caption<Description>(m.scene, m.canvas, "Description", {260, 320}, {460, 90}, 22, m.vars).text;
@@ -116,7 +116,7 @@ void modes(Menu& m) {
     difficult.button_normal = Ref<Button>(n);
 }
 
-void mapsAndAdvice(Menu& m) {
+void mapsAndAdvice(SurvivalMenuParts& m) {
     caption<Objective>(m.scene, m.canvas, "Objective", {640, 250}, {900, 40}, 24, m.vars);
     caption<SelectMap>(m.scene, m.canvas, "SelectMap", {640, 580}, {380, 44}, 30, m.vars);
     Ref<Text> mapText;
@@ -136,7 +136,7 @@ void mapsAndAdvice(Menu& m) {
 }
 
 // The loading screen covers everything, input included. Returns the screen; `blocker` is set.
-GameObject& loadingScreen(Menu& m, GameObject*& blocker) {
+GameObject& loadingScreen(SurvivalMenuParts& m, GameObject*& blocker) {
     GameObject& cover = ui::canvas(m.scene, "LoadingCanvas", 10);
     blocker = &ui::fullScreen(m.scene, cover, "bloqueo_pantalla");
     blocker->addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -164,7 +164,7 @@ GameObject& loadingScreen(Menu& m, GameObject*& blocker) {
     return loading;
 }
 
-void playAndExits(Menu& m) {
+void playAndExits(SurvivalMenuParts& m) {
     GameObject* blocker = nullptr;
     GameObject& loading = loadingScreen(m, blocker);
     Ref<Text> playText, menuText, recordsText;
@@ -200,7 +200,7 @@ void buildSurvivalMenuScene(Scene& scene) {
         scene.createObject("VariablesMenuSurvival").addComponent<VariablesMenuSurvival>());
     GameObject& canvas = ui::canvas(scene);
     ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.02f, 0.02f, 1.0f});
-    Menu menu{scene, canvas, vars, media::sound(media::Sound::Click)};
+    SurvivalMenuParts menu{scene, canvas, vars, media::sound(media::Sound::Click)};
     title(menu);
     modes(menu);
     mapsAndAdvice(menu);

@@ -1,15 +1,15 @@
 #pragma once
 #include "engine/Audio.hpp"
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 
 namespace nw {
 
 // Back to the main menu once the click has been heard.
-class ButtonMenu final : public MenuCaption {
+class ButtonMenu final : public SurvivalMenuCaption {
 public:
     Ref<AudioSource> sound_button;
 
-    ButtonMenu() : MenuCaption("MENU", "MENÚ") {}
+    ButtonMenu() : SurvivalMenuCaption("MENU", "MENÚ") {}
     void Menu();
 
 private:

@@ -1,13 +1,13 @@
 #pragma once
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 #include "survival/ModeDescriptions.hpp"
 
 namespace nw {
 
 // The mode description as the menu opens: Normal's.
-class Description final : public MenuCaption {
+class Description final : public SurvivalMenuCaption {
 public:
-    Description() : MenuCaption(kModeDescriptions[1][0], kModeDescriptions[1][1]) {}
+    Description() : SurvivalMenuCaption(kModeDescriptions[1][0], kModeDescriptions[1][1]) {}
 };
 
 }  // namespace nw

@@ -1,12 +1,12 @@
 #pragma once
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 
 namespace nw {
 
-class Objective final : public MenuCaption {
+class Objective final : public SurvivalMenuCaption {
 public:
     Objective()
-        : MenuCaption("Objective: Find the main door key and leave the house.",
+        : SurvivalMenuCaption("Objective: Find the main door key and leave the house.",
                       "Objetivo: Encontrar la llave principal y salir de la casa.") {}
 };
 

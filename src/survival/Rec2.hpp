@@ -1,11 +1,11 @@
 #pragma once
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 
 namespace nw {
 
-class Rec2 final : public MenuCaption {
+class Rec2 final : public SurvivalMenuCaption {
 public:
-    Rec2() : MenuCaption("2. Use headphones.", "2. Usar auriculares.") {}
+    Rec2() : SurvivalMenuCaption("2. Use headphones.", "2. Usar auriculares.") {}
 };
 
 }  // namespace nw

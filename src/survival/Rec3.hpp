@@ -1,11 +1,11 @@
 #pragma once
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 
 namespace nw {
 
-class Rec3 final : public MenuCaption {
+class Rec3 final : public SurvivalMenuCaption {
 public:
-    Rec3() : MenuCaption("3. Play at night.", "3. Juega por la noche.") {}
+    Rec3() : SurvivalMenuCaption("3. Play at night.", "3. Juega por la noche.") {}
 };
 
 }  // namespace nw

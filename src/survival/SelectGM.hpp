@@ -1,11 +1,11 @@
 #pragma once
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 
 namespace nw {
 
-class SelectGM final : public MenuCaption {
+class SelectGM final : public SurvivalMenuCaption {
 public:
-    SelectGM() : MenuCaption("SELECT GAME MODE:", "MODO DE JUEGO:") {}
+    SelectGM() : SurvivalMenuCaption("SELECT GAME MODE:", "MODO DE JUEGO:") {}
 };
 
 }  // namespace nw

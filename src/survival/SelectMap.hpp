@@ -1,11 +1,11 @@
 #pragma once
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 
 namespace nw {
 
-class SelectMap final : public MenuCaption {
+class SelectMap final : public SurvivalMenuCaption {
 public:
-    SelectMap() : MenuCaption("SELECT MAP:", "SELECCIONA MAPA:") {}
+    SelectMap() : SurvivalMenuCaption("SELECT MAP:", "SELECCIONA MAPA:") {}
 };
 
 }  // namespace nw

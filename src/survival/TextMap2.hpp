@@ -1,11 +1,11 @@
 #pragma once
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 
 namespace nw {
 
-class TextMap2 final : public MenuCaption {
+class TextMap2 final : public SurvivalMenuCaption {
 public:
-    TextMap2() : MenuCaption("COMING SOON", "PRÓXIMAMENTE") {}
+    TextMap2() : SurvivalMenuCaption("COMING SOON", "PRÓXIMAMENTE") {}
 };
 
 }  // namespace nw

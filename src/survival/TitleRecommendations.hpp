@@ -1,11 +1,11 @@
 #pragma once
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 
 namespace nw {
 
-class TitleRecommendations final : public MenuCaption {
+class TitleRecommendations final : public SurvivalMenuCaption {
 public:
-    TitleRecommendations() : MenuCaption("RECOMMENDATIONS:", "RECOMENDACIONES:") {}
+    TitleRecommendations() : SurvivalMenuCaption("RECOMMENDATIONS:", "RECOMENDACIONES:") {}
 };
 
 }  // namespace nw

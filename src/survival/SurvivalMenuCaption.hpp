@@ -9,7 +9,7 @@
 
 namespace nw {
 
-class MenuCaption : public Component {
+class SurvivalMenuCaption : public Component {
 public:
     Ref<VariablesMenuSurvival> variables;
     std::int32_t language = 0;
@@ -18,7 +18,7 @@ public:
     void start() override;
 
 protected:
-    MenuCaption(std::string english, std::string spanish)
+    SurvivalMenuCaption(std::string english, std::string spanish)
         : english_(std::move(english)), spanish_(std::move(spanish)) {}
 
 private:

@@ -1,10 +1,10 @@
-#include "survival/MenuCaption.hpp"
+#include "survival/SurvivalMenuCaption.hpp"
 
 #include "survival/LocalizedText.hpp"
 
 namespace nw {
 
-void MenuCaption::start() {
+void SurvivalMenuCaption::start() {
     language = variables->GetLanguage();
     writeLocalized(*text, language, english_, spanish_);
 }
