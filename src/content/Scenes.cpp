@@ -7,6 +7,8 @@ void registerScenes(Engine& engine) {
     engine.registerScene("Language", buildLanguageScene);
     engine.registerScene("Menu", buildMenuScene);
     engine.registerScene("More", buildMoreScene);
+    engine.registerScene("Survival_Menu", buildSurvivalMenuScene);
+    engine.registerScene("Survival_1", buildSurvivalRunScene);
     engine.registerScene("House", buildHouseScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
     engine.registerScene("HouseNight", buildHouseNightScene);

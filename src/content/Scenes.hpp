@@ -13,6 +13,8 @@ void buildBootScene(Scene& scene);
 void buildLanguageScene(Scene& scene);
 void buildMenuScene(Scene& scene);
 void buildMoreScene(Scene& scene);
+void buildSurvivalMenuScene(Scene& scene);
+void buildSurvivalRunScene(Scene& scene);
 void buildHouseScene(Scene& scene);
 void buildDeviceTestScene(Scene& scene);  // the window device's own check
 void buildHouseNightScene(Scene& scene);  // the dark house, flashlight on: measured in the window

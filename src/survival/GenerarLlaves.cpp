@@ -55,7 +55,8 @@ void GenerarLlaves::start() {
 }
 
 std::int32_t GenerarLlaves::GetLlaveDormitorio() {
-    engine().log().write(llave_dormitorio == 0 ? "Tienes la llave del Trastero" : "Tienes la llave del Salon");
+    engine().log().write(llave_dormitorio == 0 ? "Tienes la llave del Trastero"
+                                               : "Tienes la llave del Salon");
     return llave_dormitorio;
 }
 
@@ -74,12 +75,14 @@ std::int32_t GenerarLlaves::GetLlaveSalon() {
 }
 
 std::int32_t GenerarLlaves::GetLlaveSotano() {
-    engine().log().write(llave_sotano == 0 ? "Tienes la llave de la Puerta Principal" : "Tienes la llave del Desvan");
+    engine().log().write(llave_sotano == 0 ? "Tienes la llave de la Puerta Principal"
+                                           : "Tienes la llave del Desvan");
     return llave_sotano;
 }
 
 std::int32_t GenerarLlaves::GetLlaveDesvan() {
-    engine().log().write(llave_desvan == 0 ? "Tienes la llave del Sotano" : "Tienes la llave de la Puerta Principal");
+    engine().log().write(llave_desvan == 0 ? "Tienes la llave del Sotano"
+                                           : "Tienes la llave de la Puerta Principal");
     return llave_desvan;
 }
 

@@ -5,7 +5,9 @@
 
 namespace nw {
 
-void VariablesMenuSurvival::Load() { language = SaveFile(engine().paths().persistent("/save.txt")).readInt(0); }
+void VariablesMenuSurvival::Load() {
+    language = SaveFile(engine().paths().persistent("/save.txt")).readInt(0);
+}
 
 std::int32_t VariablesMenuSurvival::GetLanguage() {
     if (!loaded) {

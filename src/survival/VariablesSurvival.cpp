@@ -19,7 +19,7 @@ void VariablesSurvival::start() {
     LoadGameMode();
     headache = llamada = linterna = sed = 0;
     llave_dormitorio = llave_trastero = llave_salon = llave_sotano = llave_principal = llave_desvan = 0;
-    if (gameMode != 0 && generadorEventos) generadorEventos->setActive(true);
+    if (gameMode != 0) generadorEventos->setActive(true);
 }
 
 }  // namespace nw

@@ -21,8 +21,8 @@ public:
     std::int32_t llave_sotano = 0;
     std::int32_t llave_principal = 0;
     std::int32_t llave_desvan = 0;
-    std::int32_t adShown = 0;   // not reset at start-up
-    std::int32_t gameMode = 0;  // 0 Explore, 1 Normal, 2 Difficult
+    std::int32_t adShown = 0;          // not reset at start-up
+    std::int32_t gameMode = 0;         // 0 Explore, 1 Normal, 2 Difficult
     Ref<GameObject> generadorEventos;  // placed inactive
 
     // Load, LoadGameMode, reset the ten run flags, wake the event generator outside Explore.

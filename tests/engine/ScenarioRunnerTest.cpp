@@ -86,6 +86,22 @@ TEST_F(ScenarioRunnerTest, MalformedScriptsFailBeforeAnythingRuns) {
     EXPECT_EQ(presses, 0);
 }
 
+TEST_F(ScenarioRunnerTest, ExpectColorReadsAButtonsNormalColourOrALabelsColour) {
+    engine.scene()->find("ok_button")->getComponent<Button>()->colors.normalColor = {1, 0, 0, 1};
+    EXPECT_TRUE(run("expect color ok_button 1 0 0 1\nexpect color label 1 1 1 1\n").ok);
+    const auto r = run("expect color ok_button 1 1 1 1\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("the colour is 1.0"), std::string::npos) << r.message;
+    EXPECT_FALSE(run("expect color ok_button 1 1 1\n").ok);
+    EXPECT_FALSE(run("expect color nothing 1 1 1 1\n").ok);
+}
+
+TEST_F(ScenarioRunnerTest, QuotedTextTakesALineBreakAsBackslashN) {
+    engine.scene()->find("label")->getComponent<Text>()->text = "two \n lines";
+    EXPECT_TRUE(run("expect text label \"two \\n lines\"\n").ok);
+    EXPECT_FALSE(run("expect text label \"two n lines\"\n").ok);
+}
+
 TEST_F(ScenarioRunnerTest, DumpPrintsTheSceneAsJson) {
     ASSERT_TRUE(run("dump\n").ok);
     EXPECT_NE(out.str().find("\"scene\": \"Test\""), std::string::npos) << out.str();

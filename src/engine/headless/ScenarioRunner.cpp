@@ -31,6 +31,9 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::str
                 char c = line[i++];
                 if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
                     w += line[i++];
+                } else if (c == '\\' && i < line.size() && line[i] == 'n') {
+                    w += '\n';  // a line break inside a label
+                    ++i;
                 } else if (c == '"') {
                     closed = true;
                     break;
@@ -96,12 +99,18 @@ bool checkShape(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (c == "expect") {
-        if (w.size() < 2) return (error = "expect scene|active|inactive|gone|text|file|log ..."), false;
+        if (w.size() < 2) return (error = "expect scene|active|inactive|gone|text|file|log|color ..."), false;
         const std::string& k = w[1];
         if (k == "scene" || k == "active" || k == "inactive" || k == "gone") return need(3, "expect KIND NAME");
         if (k == "text") return need(4, "expect text NAME \"TEXT\"");
         if (k == "file") return need(4, "expect file /NAME \"CONTENT\"");
         if (k == "log") return need(3, "expect log \"TEXT\"");
+        if (k == "color") {
+            if (!need(7, "expect color NAME R G B A")) return false;
+            for (int i = 3; i < 7; ++i)
+                if (!isNumber(w[i], v)) return (error = "expect color needs numbers for R G B A"), false;
+            return true;
+        }
         error = "unknown expectation '" + k + "'";
         return false;
     }
@@ -262,6 +271,23 @@ bool ScenarioRunner::execute(const ScenarioCommand& c, std::string& error) {
     if (k == "log") {
         if (engine_.log().contains(w[2])) return true;
         return (error = "no log line contains it"), false;
+    }
+    if (k == "color") {
+        // A button's normal colour (the colour its selection mark paints), else a label's colour.
+        GameObject* o = scene->find(w[2]);
+        if (!o) return (error = "no object '" + w[2] + "'"), false;
+        glm::vec4 got;
+        if (const Button* b = o->getComponent<Button>())
+            got = b->colors.normalColor;
+        else if (const Text* t = o->getComponent<Text>())
+            got = t->color;
+        else
+            return (error = "'" + w[2] + "' has no button or label"), false;
+        const glm::vec4 want(num(w[3]), num(w[4]), num(w[5]), num(w[6]));
+        if (glm::all(glm::lessThan(glm::abs(got - want), glm::vec4(1e-3f)))) return true;
+        return (error = "the colour is " + std::to_string(got.r) + " " + std::to_string(got.g) + " " +
+                        std::to_string(got.b) + " " + std::to_string(got.a)),
+               false;
     }
     return (error = "unknown command"), false;
 }

@@ -1,0 +1,210 @@
+// "Survival_Menu": choose a difficulty, read what it means, and start a run.
+#include "content/Scenes.hpp"
+#include "content/UiKit.hpp"
+#include "content/media/Sounds.hpp"
+#include "engine/Audio.hpp"
+#include "interaction/TextHints1.hpp"
+#include "survival/ButtonDifficult.hpp"
+#include "survival/ButtonExplore.hpp"
+#include "survival/ButtonMenu.hpp"
+#include "survival/ButtonNormal.hpp"
+#include "survival/ButtonPlay.hpp"
+#include "survival/ButtonRecords.hpp"
+#include "survival/Description.hpp"
+#include "survival/LoadingScreenSurvival.hpp"
+#include "survival/Map1.hpp"
+#include "survival/Objective.hpp"
+#include "survival/Rec1.hpp"
+#include "survival/Rec2.hpp"
+#include "survival/Rec3.hpp"
+#include "survival/SelectGM.hpp"
+#include "survival/SelectMap.hpp"
+#include "survival/SurvivalMenuTitle.hpp"
+#include "survival/TextLoading.hpp"
+#include "survival/TextMap2.hpp"
+#include "survival/TitleRecommendations.hpp"
+#include "survival/VariablesMenuSurvival.hpp"
+
+namespace nw {
+
+namespace {
+
+const glm::vec4 kInk{0.92f, 0.92f, 0.92f, 1.0f};
+const glm::vec4 kDark{0.05f, 0.05f, 0.06f, 1.0f};
+const glm::vec4 kUntouched{0.75f, 0.75f, 0.75f, 1.0f};
+
+Ref<AudioSource> clickSource(Scene& scene, const std::string& name, const AudioClipRef& clip) {
+    auto& a = scene.createObject(name).addComponent<AudioSource>();
+    a.clip = clip;
+    return Ref<AudioSource>(a);
+}
+
+template <class Caption>
+Caption& caption(Scene& scene, GameObject& canvas, const std::string& name, glm::vec2 center, glm::vec2 size,
+                 int fontSize, const Ref<VariablesMenuSurvival>& vars) {
+    Text& label = ui::label(scene, canvas, name, center, size, "", fontSize, kInk);
+    auto& c = label.gameObject().template addComponent<Caption>();
+    c.variables = vars;
+    c.text = Ref<Text>(label);
+    return c;
+}
+
+// A button with a caption label on it; the label is the button's child "<name>Text".
+Button& captionedButton(Scene& scene, GameObject& canvas, const std::string& name, glm::vec2 center,
+                        glm::vec2 size, const std::string& text, Ref<Text>& label) {
+    Button& b = ui::button(scene, canvas, name, center, size, nullptr);
+    label = Ref<Text>(ui::label(scene, b.gameObject(), name + "Text", size * 0.5f, size, text, 30, kDark));
+    return b;
+}
+
+// What every part of the menu shares.
+struct SurvivalMenuParts {
+    Scene& scene;
+    GameObject& canvas;
+    Ref<VariablesMenuSurvival> vars;
+    AudioClipRef click;
+    Ref<AudioSource> clickFor(const std::string& name) const {
+        return clickSource(scene, name + "Sound", click);
+    }
+};
+
+void title(SurvivalMenuParts& m) {
+    Image& title = ui::image(m.scene, m.canvas, "SurvivalMenuTitle", {640, 660}, {700, 70},
+                             ui::caption("survival_english", "SURVIVAL", {0.85f, 0.1f, 0.1f, 1.0f}));
+    auto& t = title.gameObject().addComponent<SurvivalMenuTitle>();
+    t.survival_english = title.sprite;
+    t.survival_spanish = ui::caption("survival_spanish", "SUPERVIVENCIA", {0.85f, 0.1f, 0.1f, 1.0f});
+    t.language = m.vars;
+}
+
+template <class Mode>
+Mode& modeButton(SurvivalMenuParts& m, Button& b, const Ref<Text>& description) {
+    auto& mode = b.gameObject().addComponent<Mode>();
+    mode.variables = m.vars;
+    mode.description = description;
+    mode.sound_button = m.clickFor(b.gameObject().name());
+    Ref<Mode> ref(mode);
+    b.onClick = [ref] { ref->SetGameMode(); };
+    return mode;
+}
+
+void modes(SurvivalMenuParts& m) {
+    caption<SelectGM>(m.scene, m.canvas, "SelectGM", {260, 580}, {420, 44}, 30, m.vars);
+    const Ref<Text> description =
+        caption<Description>(m.scene, m.canvas, "Description", {260, 320}, {460, 90}, 22, m.vars).text;
+    Ref<Text> exploreText, normalText, difficultText;
+    Button& e =
+        captionedButton(m.scene, m.canvas, "ButtonExplore", {260, 520}, {300, 56}, "EXPLORE", exploreText);
+    Button& n =
+        captionedButton(m.scene, m.canvas, "ButtonNormal", {260, 460}, {300, 56}, "NORMAL", normalText);
+    Button& d = captionedButton(m.scene, m.canvas, "ButtonDifficult", {260, 400}, {300, 56}, "DIFFICULT",
+                                difficultText);
+    // Explore and Difficult start a shade darker than the white a deselected mode turns.
+    for (Button* b : {&e, &d})
+        b->colors.normalColor = b->colors.highlightedColor = b->colors.selectedColor = kUntouched;
+
+    auto& explore = modeButton<ButtonExplore>(m, e, description);
+    explore.text = exploreText;
+    explore.button_normal = Ref<Button>(n);
+    explore.button_difficult = Ref<Button>(d);
+    auto& normal = modeButton<ButtonNormal>(m, n, description);
+    normal.button_explore = Ref<Button>(e);
+    normal.button_difficult = Ref<Button>(d);
+    auto& difficult = modeButton<ButtonDifficult>(m, d, description);
+    difficult.text = difficultText;
+    difficult.button_explore = Ref<Button>(e);
+    difficult.button_normal = Ref<Button>(n);
+}
+
+void mapsAndAdvice(SurvivalMenuParts& m) {
+    caption<Objective>(m.scene, m.canvas, "Objective", {640, 250}, {900, 40}, 24, m.vars);
+    caption<SelectMap>(m.scene, m.canvas, "SelectMap", {640, 580}, {380, 44}, 30, m.vars);
+    Ref<Text> mapText;
+    Button& b = captionedButton(m.scene, m.canvas, "Map1", {640, 510}, {300, 70}, "HOUSE", mapText);
+    auto& map1 = b.gameObject().addComponent<Map1>();
+    map1.variables = m.vars;
+    Ref<Map1> ref(map1);
+    b.onClick = [ref] { ref->SetMap(); };
+    ui::image(m.scene, m.canvas, "Map2", {640, 420}, {300, 70}, nullptr, {0.2f, 0.2f, 0.2f, 1.0f});
+    caption<TextMap2>(m.scene, m.canvas, "TextMap2", {640, 420}, {300, 70}, 26, m.vars);
+
+    caption<TitleRecommendations>(m.scene, m.canvas, "TitleRecommendations", {1030, 580}, {440, 44}, 28,
+                                  m.vars);
+    caption<Rec1>(m.scene, m.canvas, "Rec1", {1030, 520}, {440, 40}, 22, m.vars);
+    caption<Rec2>(m.scene, m.canvas, "Rec2", {1030, 475}, {440, 40}, 22, m.vars);
+    caption<Rec3>(m.scene, m.canvas, "Rec3", {1030, 430}, {440, 40}, 22, m.vars);
+}
+
+// The loading screen covers everything, input included. Returns the screen; `blocker` is set.
+GameObject& loadingScreen(SurvivalMenuParts& m, GameObject*& blocker) {
+    GameObject& cover = ui::canvas(m.scene, "LoadingCanvas", 10);
+    blocker = &ui::fullScreen(m.scene, cover, "bloqueo_pantalla");
+    blocker->addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+    blocker->setActive(false);
+    GameObject& loading = ui::fullScreen(m.scene, cover, "LoadingScreen");
+    loading.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 1.0f};
+    Image& picture = ui::image(m.scene, loading, "TextLoading", {640, 380}, {600, 80},
+                               ui::caption("loading_english", "LOADING...", kInk));
+    auto& tl = picture.gameObject().addComponent<TextLoading>();
+    tl.loading_english = picture.sprite;
+    tl.cargando_spanish = ui::caption("cargando_spanish", "CARGANDO...", kInk);
+    tl.language = m.vars;
+    picture.gameObject().setActive(false);
+    Text& hint = ui::label(m.scene, loading, "TextHints1", {640, 120}, {1000, 50}, "", 26,
+                           {kInk.r, kInk.g, kInk.b, 0.0f});
+    auto& hints = hint.gameObject().addComponent<TextHints1>();
+    hints.variables = m.vars;
+    hints.text = Ref<Text>(hint);
+    hint.gameObject().setActive(false);
+    auto& screen = loading.addComponent<LoadingScreenSurvival>();
+    screen.text_diary = Ref<GameObject>(hint.gameObject());
+    screen.text_loading = Ref<GameObject>(picture.gameObject());
+    screen.variables = m.vars;
+    loading.setActive(false);
+    return loading;
+}
+
+void playAndExits(SurvivalMenuParts& m) {
+    GameObject* blocker = nullptr;
+    GameObject& loading = loadingScreen(m, blocker);
+    Ref<Text> playText, menuText, recordsText;
+    Button& bPlay = captionedButton(m.scene, m.canvas, "ButtonPlay", {640, 120}, {320, 80}, "PLAY", playText);
+    auto& play = bPlay.gameObject().addComponent<ButtonPlay>();
+    play.variables = m.vars;
+    play.text = playText;
+    play.bloqueo_pantalla = Ref<GameObject>(blocker);
+    play.loading_screen = Ref<GameObject>(loading);
+    play.sound_button = m.clickFor("ButtonPlay");
+    Ref<ButtonPlay> rPlay(play);
+    bPlay.onClick = [rPlay] { rPlay->Play(); };
+
+    Button& bMenu = captionedButton(m.scene, m.canvas, "ButtonMenu", {160, 60}, {220, 60}, "MENU", menuText);
+    auto& menu = bMenu.gameObject().addComponent<ButtonMenu>();
+    menu.variables = m.vars;
+    menu.text = menuText;
+    menu.sound_button = m.clickFor("ButtonMenu");
+    Ref<ButtonMenu> rMenu(menu);
+    bMenu.onClick = [rMenu] { rMenu->Menu(); };
+
+    Button& bRecords =
+        captionedButton(m.scene, m.canvas, "ButtonRecords", {1120, 60}, {220, 60}, "RECORDS", recordsText);
+    Ref<ButtonRecords> rRecords(bRecords.gameObject().addComponent<ButtonRecords>());
+    bRecords.onClick = [rRecords] { rRecords->ButtonBack(); };
+}
+
+}  // namespace
+
+void buildSurvivalMenuScene(Scene& scene) {
+    scene.createObject("Main Camera").addComponent<Camera>();
+    Ref<VariablesMenuSurvival> vars(
+        scene.createObject("VariablesMenuSurvival").addComponent<VariablesMenuSurvival>());
+    GameObject& canvas = ui::canvas(scene);
+    ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.02f, 0.02f, 1.0f});
+    SurvivalMenuParts menu{scene, canvas, vars, media::sound(media::Sound::Click)};
+    title(menu);
+    modes(menu);
+    mapsAndAdvice(menu);
+    playAndExits(menu);
+}
+
+}  // namespace nw

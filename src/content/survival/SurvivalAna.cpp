@@ -1,0 +1,112 @@
+// Ana in the run: her seated and standing selves in every room that may hide her, the standing Ana
+// of the main door and the two exits, and the fixed places that call her.
+#include "content/survival/SurvivalRun.hpp"
+#include "engine/Render.hpp"
+#include "survival/AnaLevantada.hpp"
+#include "survival/AnaSentada.hpp"
+#include "survival/FallingTeddyTrigger.hpp"
+#include "survival/TriggerAnaSalidaSotano.hpp"
+#include "survival/TriggerAnaSalidaTrastero.hpp"
+#include "survival/TriggerAnaSotano.hpp"
+
+namespace nw::survival_run {
+
+namespace {
+
+const char* const kRooms[] = {"banio", "cocina", "trastero", "salon", "desvan", "sotano"};
+
+// Her body is the volume the player touches.
+template <class A>
+A& ana(Run& run, const std::string& name) {
+    GameObject& o = run.house.prop(name);
+    auto& box = o.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = {0.5f, o.getComponent<MeshRenderer>()->size.y, 0.5f};
+    auto& a = o.addComponent<A>();
+    a.variables = run.vars;
+    a.muerte = run.muerte;
+    a.sound_ana = sfx(run, name + "_sonido", media::Sound::AnaHeartbeat);
+    a.hasSound = true;
+    return a;
+}
+
+// A teddy bear for the places that have none of their own.
+Ref<GameObject> teddyPart(Run& run, const std::string& name, glm::vec3 at, float size) {
+    GameObject& o = run.scene.createObject(name, run.house.root.get());
+    o.transform().setPosition(at);
+    auto& m = o.addComponent<MeshRenderer>();
+    m.shape = MeshRenderer::Shape::Sphere;
+    m.size = glm::vec3(size);
+    m.color = {0.55f, 0.38f, 0.22f, 1.0f};
+    o.setActive(false);
+    return Ref<GameObject>(o);
+}
+
+Ref<GameObject> standingAna(Run& run, const std::string& place) {
+    const std::string name = "ana_levantada_" + place;
+    auto& a = ana<AnaLevantada>(run, name);
+    const glm::vec3 at = a.gameObject().transform().position();
+    const float floorY = at.y - a.gameObject().getComponent<MeshRenderer>()->size.y * 0.5f;
+    a.cuerpo_osito = teddyPart(run, "osito_cuerpo_" + place, {at.x, floorY + 0.12f, at.z}, 0.25f);
+    a.cabeza_osito = teddyPart(run, "osito_cabeza_" + place, {at.x, floorY + 0.33f, at.z}, 0.16f);
+    return Ref<GameObject>(a.gameObject());
+}
+
+void roomAnas(Run& run, const std::string& room) {
+    const Ref<GameObject> head(run.house.prop("osito_cabeza_" + room));
+    const Ref<GameObject> body(run.house.prop("osito_cuerpo_" + room));
+    auto& seated = ana<AnaSentada>(run, "ana_sentada_" + room);
+    seated.cabeza_osito = head;
+    seated.osito_cuerpo = body;
+    auto& standing = ana<AnaLevantada>(run, "ana_levantada_" + room);
+    standing.cabeza_osito = head;
+    standing.cuerpo_osito = body;
+}
+
+// The basement: a draw as the player steps in, a standing Ana on the way out with the key, and a
+// teddy bear that may fall once the key is gone.
+void basement(Run& run) {
+    auto& draw = volume(run, "TriggerAnaSotano", {7.3f, -3.0f, 21.7f}, {1.2f, 2.0f, 1.6f})
+                     .addComponent<TriggerAnaSotano>();
+    draw.variables = run.vars;
+    draw.anaSentada = Ref<GameObject>(run.house.prop("ana_sentada_sotano"));
+    draw.anaLevantada = Ref<GameObject>(run.house.prop("ana_levantada_sotano"));
+    draw.osito_cabeza = Ref<GameObject>(run.house.prop("osito_cabeza_sotano"));
+    draw.osito_cuerpo = Ref<GameObject>(run.house.prop("osito_cuerpo_sotano"));
+
+    auto& exit = volume(run, "TriggerAnaSalidaSotano", {5.0f, 0.0f, 15.6f}, {2.0f, 2.0f, 0.6f})
+                     .addComponent<TriggerAnaSalidaSotano>();
+    exit.variables = run.vars;
+    exit.anaLevantada = standingAna(run, "salida_sotano");
+    exit.gameObject().setActive(false);
+    run.salidaSotano = Ref<GameObject>(exit.gameObject());
+
+    auto& teddy = volume(run, "FallingTeddyTrigger", {8.5f, -3.0f, 21.0f}, {1.2f, 2.0f, 2.0f})
+                      .addComponent<FallingTeddyTrigger>();
+    teddy.teddy = Ref<GameObject>(run.house.prop("osito_cayendo"));
+    teddy.llave_sotano = Ref<GameObject>(run.house.prop("llave_sotano"));
+}
+
+}  // namespace
+
+void dressAna(Run& run) {
+    for (const char* room : kRooms) roomAnas(run, room);
+    standingAna(run, "principal");
+    basement(run);
+
+    auto& storage = volume(run, "TriggerAnaSalidaTrastero", {3.3f, 3.0f, 10.5f}, {0.8f, 2.0f, 1.2f})
+                        .addComponent<TriggerAnaSalidaTrastero>();
+    storage.language = run.vars;
+    storage.anaLevantada = standingAna(run, "salida_trastero");
+    storage.llave_trastero = Ref<GameObject>(run.house.prop("llave_trastero"));
+
+    // Taking the attic key wakes a door slam somewhere below.
+    GameObject& slam = run.scene.createObject("sonido_desvan", run.sounds.get());
+    auto& a = slam.addComponent<AudioSource>();
+    a.clip = media::sound(media::Sound::DoorSlam);
+    a.playOnAwake = true;
+    slam.setActive(false);
+    run.desvanTrigger = Ref<GameObject>(slam);
+}
+
+}  // namespace nw::survival_run

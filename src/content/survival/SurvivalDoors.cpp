@@ -1,0 +1,131 @@
+// The run's doors: the bedroom's, two without a lock, four with one, and the main door.
+#include "content/survival/SurvivalRun.hpp"
+#include "interaction/TextCerradoDesvan.hpp"
+#include "interaction/TextCerradoPuertaPrincipal.hpp"
+#include "interaction/TextCerradoSalon.hpp"
+#include "interaction/TextCerradoSotano.hpp"
+#include "interaction/TextCerradoTrastero.hpp"
+#include "survival/BotonPuertaDormitorioSurvival.hpp"
+#include "survival/ButtonPuertaBanioS.hpp"
+#include "survival/ButtonPuertaCocina.hpp"
+#include "survival/ButtonPuertaDesvanS.hpp"
+#include "survival/ButtonPuertaPrincipal.hpp"
+#include "survival/ButtonPuertaSalonS.hpp"
+#include "survival/ButtonPuertaSotanoS.hpp"
+#include "survival/ButtonPuertaTrasteroS.hpp"
+#include "survival/PuertaDormitorioSurvival.hpp"
+#include "survival/TriggerPuertaBanioS.hpp"
+#include "survival/TriggerPuertaCocinaS.hpp"
+#include "survival/TriggerPuertaDesvan.hpp"
+#include "survival/TriggerPuertaPrincipalS.hpp"
+#include "survival/TriggerPuertaSalonS.hpp"
+#include "survival/TriggerPuertaSotano.hpp"
+#include "survival/TriggerPuertaTrasteroS.hpp"
+
+namespace nw::survival_run {
+
+namespace {
+
+// The button of `door`, bound to OpenDoor, with the fields every door button shares.
+template <class B>
+B& doorButton(Run& run, const std::string& name, HouseDoor& door) {
+    Ref<Text> caption;
+    Button& b = actionButton(run, name, Run::Slot::Door, caption);
+    auto& d = b.gameObject().addComponent<B>();
+    d.button_text = caption;
+    d.language = run.vars;
+    d.door = door.door;
+    d._animator = door.animator;
+    Ref<B> ref(d);
+    b.onClick = [ref] { ref->OpenDoor(); };
+    return d;
+}
+
+template <class Prompt>
+Prompt& prompt(Run& run, HouseDoor& door, SurvivalDoorButton& button) {
+    auto& p = door.trigger->addComponent<Prompt>();
+    p.button = Ref<GameObject>(button.gameObject());
+    if constexpr (std::is_base_of_v<RoomDoorPrompt, Prompt>) p.var_puertas = run.puertas;
+    return p;
+}
+
+void roomAna(Run& run, RoomAna& a, const std::string& room) {
+    a.anaSentada = Ref<GameObject>(run.house.prop("ana_sentada_" + room));
+    a.anaLevantada = Ref<GameObject>(run.house.prop("ana_levantada_" + room));
+    a.osito_cabeza = Ref<GameObject>(run.house.prop("osito_cabeza_" + room));
+    a.osito_cuerpo = Ref<GameObject>(run.house.prop("osito_cuerpo_" + room));
+}
+
+template <class Message>
+void lock(Run& run, LockedSurvivalDoorButton& b, HouseDoor& door, const std::string& messageName) {
+    b.abrir_puerta = door.openSound;
+    b.puerta_cerrada = door.lockedSound;
+    b.text_puerta_cerrada = message<Message>(run, messageName).gameObject();
+}
+
+template <class B, class Prompt>
+void unlockedRoom(Run& run, const std::string& name, const std::string& room) {
+    HouseDoor& door = run.house.door(room);
+    auto& b = doorButton<B>(run, name, door);
+    b.var_puertas = run.puertas;
+    b.musicSource = door.openSound;
+    roomAna(run, b, room);
+    prompt<Prompt>(run, door, b);
+}
+
+template <class B, class Prompt, class Message>
+void lockedRoom(Run& run, const std::string& name, const std::string& room, const std::string& messageName) {
+    HouseDoor& door = run.house.door(room);
+    auto& b = doorButton<B>(run, name, door);
+    b.var_puertas = run.puertas;
+    lock<Message>(run, b, door, messageName);
+    roomAna(run, b, room);
+    prompt<Prompt>(run, door, b);
+}
+
+void bedroomDoor(Run& run) {
+    HouseDoor& door = run.house.door("dormitorio");
+    auto& b = doorButton<BotonPuertaDormitorioSurvival>(run, "BotonPuertaDormitorioSurvival", door);
+    b.musicSource = door.openSound;
+    // The prompt sits on the door itself, in the door's own volume.
+    auto& p = door.door->addComponent<PuertaDormitorioSurvival>();
+    p.button = Ref<GameObject>(b.gameObject());
+    p.variables = run.vars;
+}
+
+void basementDoor(Run& run) {
+    HouseDoor& door = run.house.door("sotano");
+    auto& b = doorButton<ButtonPuertaSotanoS>(run, "ButtonPuertaSotanoS", door);
+    b.var_puertas = run.puertas;
+    lock<TextCerradoSotano>(run, b, door, "TextCerradoSotano");
+    prompt<TriggerPuertaSotano>(run, door, b);
+}
+
+void mainDoor(Run& run) {
+    HouseDoor& door = run.house.door("principal");
+    auto& b = doorButton<ButtonPuertaPrincipal>(run, "ButtonPuertaPrincipal", door);
+    b.var_puertas = run.puertas;
+    lock<TextCerradoPuertaPrincipal>(run, b, door, "TextCerradoPuertaPrincipal");
+    b.anaLevantada = Ref<GameObject>(run.house.prop("ana_levantada_principal"));
+    prompt<TriggerPuertaPrincipalS>(run, door, b);
+}
+
+}  // namespace
+
+void dressDoors(Run& run) {
+    bedroomDoor(run);
+    unlockedRoom<ButtonPuertaBanioS, TriggerPuertaBanioS>(run, "ButtonPuertaBanioS", "banio");
+    unlockedRoom<ButtonPuertaCocina, TriggerPuertaCocinaS>(run, "ButtonPuertaCocina", "cocina");
+    lockedRoom<ButtonPuertaTrasteroS, TriggerPuertaTrasteroS, TextCerradoTrastero>(
+        run, "ButtonPuertaTrasteroS", "trastero", "TextCerradoTrastero");
+    lockedRoom<ButtonPuertaSalonS, TriggerPuertaSalonS, TextCerradoSalon>(run, "ButtonPuertaSalonS", "salon",
+                                                                          "TextCerradoSalon");
+    lockedRoom<ButtonPuertaDesvanS, TriggerPuertaDesvan, TextCerradoDesvan>(run, "ButtonPuertaDesvanS",
+                                                                            "desvan", "TextCerradoDesvan");
+    basementDoor(run);
+    mainDoor(run);
+    // The stairs' door downstairs belongs to no room of the run: it stands open.
+    run.house.door("escaleras").animator->setBool("open", true);
+}
+
+}  // namespace nw::survival_run

@@ -1,0 +1,92 @@
+// The five keys of the run: each lies in its room with its glow, a prompt around it, and its message.
+#include "content/survival/SurvivalRun.hpp"
+#include "interaction/TextLlaveDesvan.hpp"
+#include "interaction/TextLlaveDormitorio.hpp"
+#include "interaction/TextLlaveSalon.hpp"
+#include "interaction/TextLlaveSotano2.hpp"
+#include "interaction/TextLlaveTrastero.hpp"
+#include "survival/ButtonLlaveDesvan.hpp"
+#include "survival/ButtonLlaveDormitorio.hpp"
+#include "survival/ButtonLlaveSalon.hpp"
+#include "survival/ButtonLlaveSotano.hpp"
+#include "survival/ButtonLlaveTrastero.hpp"
+#include "survival/TriggerLinternaOffS.hpp"
+#include "survival/TriggerLinternaOnS.hpp"
+#include "survival/TriggerLlaveS.hpp"
+
+namespace nw::survival_run {
+
+namespace {
+
+const glm::vec3 kKeyPrompt{1.6f, 2.0f, 1.6f};
+
+// The button, its prompt around the key, and the fields every key shares.
+template <class B>
+B& keyButton(Run& run, const std::string& room) {
+    const std::string name = "ButtonLlave" + capitalized(room);
+    Ref<Text> caption;
+    Button& b = actionButton(run, name, Run::Slot::Key, caption);
+    auto& k = b.gameObject().addComponent<B>();
+    k.button_text = caption;
+    k.language = run.vars;
+    k.generador_llaves = run.generador;
+    GameObject& model = run.house.prop("llave_" + room);
+    k.luz_llave = Ref<GameObject>(model.children().front());  // the key's glow
+    k.musicSource = sfx(run, name + "Sound", media::Sound::Click);
+    Ref<B> ref(k);
+    b.onClick = [ref] { ref->CogerLlave(); };
+    volume(run, "TriggerLlave" + capitalized(room), promptFeet(run, "llave_" + room, room), kKeyPrompt)
+        .addComponent<TriggerLlaveS>()
+        .button = Ref<GameObject>(b.gameObject());
+    return k;
+}
+
+// The storage room's light may go out with its key: then a volume by its door switches the
+// player's flashlight on, and the one that would switch it off goes.
+void storageRoomDarkness(Run& run, ButtonLlaveTrastero& k) {
+    k.luz_trastero = Ref<GameObject>(run.house.light("trastero"));
+    k.sound_light = sfx(run, "interruptor_trastero_sonido", media::Sound::Click);
+    const glm::vec3 inside{3.2f, run.house.layout->room("trastero")->baseY(), 10.5f};
+    auto& on = volume(run, "trigger_light_on", inside, {1.0f, 2.0f, 1.6f}).addComponent<TriggerLinternaOnS>();
+    auto& off =
+        volume(run, "trigger_light_off", inside, {1.0f, 2.0f, 1.6f}).addComponent<TriggerLinternaOffS>();
+    for (FlashlightSwitch* s : {static_cast<FlashlightSwitch*>(&on), static_cast<FlashlightSwitch*>(&off)}) {
+        s->variables = run.vars;
+        s->linternaJugador = run.rig.flashlight;
+        s->musicSource = sfx(run, s->gameObject().name() + "_sonido", media::Sound::Click);
+    }
+    on.gameObject().setActive(false);
+    k.trigger_light_on = Ref<GameObject>(on.gameObject());
+    k.trigger_light_off = Ref<GameObject>(off.gameObject());
+}
+
+}  // namespace
+
+void dressKeys(Run& run) {
+    auto& dormitorio = keyButton<ButtonLlaveDormitorio>(run, "dormitorio");
+    dormitorio.llave = Ref<GameObject>(run.house.prop("llave_dormitorio"));
+    dormitorio.text_llave_dormitorio =
+        message<TextLlaveDormitorio>(run, "text_llave_dormitorio").gameObject();
+
+    auto& trastero = keyButton<ButtonLlaveTrastero>(run, "trastero");
+    trastero.llave = Ref<GameObject>(run.house.prop("llave_trastero"));
+    trastero.text_llave_trastero = message<TextLlaveTrastero>(run, "text_llave_trastero").gameObject();
+    storageRoomDarkness(run, trastero);
+
+    auto& salon = keyButton<ButtonLlaveSalon>(run, "salon");
+    salon.llave = Ref<GameObject>(run.house.prop("llave_salon"));
+    salon.text_llave_salon = message<TextLlaveSalon>(run, "text_llave_salon").gameObject();
+    salon.audio_clock = sfx(run, "reloj_salon_sonido", media::Sound::ClockChime);
+
+    auto& sotano = keyButton<ButtonLlaveSotano>(run, "sotano");
+    sotano.llave_obj = Ref<GameObject>(run.house.prop("llave_sotano"));
+    sotano.text_llave_sotano = message<TextLlaveSotano2>(run, "text_llave_sotano").gameObject();
+    sotano.trigger = run.salidaSotano;
+
+    auto& desvan = keyButton<ButtonLlaveDesvan>(run, "desvan");
+    desvan.llave_obj = Ref<GameObject>(run.house.prop("llave_desvan"));
+    desvan.text_llave_desvan = message<TextLlaveDesvan>(run, "text_llave_desvan").gameObject();
+    desvan.trigger = run.desvanTrigger;
+}
+
+}  // namespace nw::survival_run

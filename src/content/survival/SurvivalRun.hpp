@@ -1,0 +1,65 @@
+#pragma once
+// "Survival_1" is built in parts; each part dresses the shared house with one family of the run's
+// objects. They share what the scene builder made first: the house, the player, the state holders,
+// the on-screen layer and the death-sequence object.
+#include <string>
+
+#include "content/house/House.hpp"
+#include "content/house/PlayerRig.hpp"
+#include "content/media/Sounds.hpp"
+#include "engine/Ui.hpp"
+#include "interaction/FadingMessage.hpp"
+#include "interaction/KeyMessage.hpp"
+#include "survival/GenerarLlaves.hpp"
+#include "survival/VariablesPuertas.hpp"
+#include "survival/VariablesSurvival.hpp"
+
+namespace nw::survival_run {
+
+struct Run {
+    Scene& scene;
+    House house;
+    PlayerRig rig;
+    Ref<VariablesSurvival> vars;
+    Ref<VariablesPuertas> puertas;
+    Ref<GenerarLlaves> generador;
+    Ref<GameObject> muerte;  // the death sequence; placed inactive
+    Ref<GameObject> hud;     // the run's on-screen layer
+    Ref<GameObject> sounds;  // one-shot sounds live here, so a button that goes keeps its sound playing
+    // Objects a key pick-up wakes (placed inactive): the basement exit's Ana, the attic's creak.
+    Ref<GameObject> salidaSotano, desvanTrigger;
+
+    // Where the action buttons sit; each family has its own slot so overlapping prompts never stack.
+    enum class Slot { Door, Key, Flashlight };
+};
+
+// An inactive on-screen action button with its caption, at its slot.
+Button& actionButton(Run& run, const std::string& name, Run::Slot slot, Ref<Text>& caption);
+// A trigger volume standing on the floor at `feet`.
+GameObject& volume(Run& run, const std::string& name, glm::vec3 feet, glm::vec3 size);
+// An inactive message object with its own label.
+GameObject& messageObject(Run& run, const std::string& name, Ref<Text>& label);
+Ref<AudioSource> sfx(Run& run, const std::string& name, media::Sound sound);
+// "trastero" -> "Trastero", for object names.
+std::string capitalized(const std::string& room);
+
+// A fading message of the run on its own inactive object and label.
+template <class Message>
+Message& message(Run& run, const std::string& name) {
+    Ref<Text> label;
+    GameObject& o = messageObject(run, name, label);
+    auto& m = o.addComponent<Message>();
+    m.variables = run.vars;
+    m.text = label;
+    if constexpr (std::is_base_of_v<KeyMessage, Message>) m.generador_llaves = run.generador;
+    return m;
+}
+// Where the prompt around a prop stands: on its room's floor, a little into the room from the prop.
+glm::vec3 promptFeet(Run& run, const std::string& prop, const std::string& room);
+
+void dressKeys(Run& run);
+void dressFlashlight(Run& run);
+void dressDoors(Run& run);
+void dressAna(Run& run);
+
+}  // namespace nw::survival_run

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/GameObject.hpp"
+#include "engine/Physics.hpp"
+
+namespace nw {
+
+// Once the basement key has been taken, a teddy bear may fall as the player passes, whatever the
+// difficulty.
+class FallingTeddyTrigger final : public Component {
+public:
+    Ref<GameObject> teddy;
+    Ref<GameObject> llave_sotano;  // the key model; gone once taken
+
+    void onTriggerEnter(Collider& other) override;
+
+private:
+    static constexpr float kChance = 0.65f;
+};
+
+}  // namespace nw
