@@ -17,7 +17,7 @@ export DISPLAY=":$(head -n1 "$work/display")" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIOD
 
 # A sanitizer build checks for leaks at exit. The GL driver and D-Bus are unloaded before that check and
 # their leftovers would show as leaks of unknown origin, so they stay loaded and their own are suppressed.
-if ldd "$game" | grep -q libasan; then
+if [[ "$(ldd "$game")" == *libasan* ]]; then  # (grep -q would cut ldd short under pipefail)
   libs=/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)
   preload=""
   for l in dri/swrast_dri.so libGLX_mesa.so.0 libdbus-1.so.3; do [ -e "$libs/$l" ] && preload="$preload:$libs/$l"; done
