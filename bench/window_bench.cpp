@@ -33,8 +33,8 @@ public:
         if (pid_ == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -62,7 +62,8 @@ std::string gamePath() {
 
 Run play(const std::string& display, const std::string& scene, double seconds) {
     Run run;
-    const std::string data = (std::filesystem::temp_directory_path() / ("nw-bench-" + std::to_string(getpid()))).string();
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("nw-bench-" + std::to_string(getpid()))).string();
     int out[2];
     if (pipe(out) != 0) return run;
     const auto started = Clock::now();
@@ -74,8 +75,8 @@ Run play(const std::string& display, const std::string& scene, double seconds) {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const std::string game = gamePath(), quit = std::to_string(seconds);
-        execl(game.c_str(), game.c_str(), "--data-dir", data.c_str(), "--scene", scene.c_str(), "--quit-after",
-              quit.c_str(), "--no-vsync", "--stats", static_cast<char*>(nullptr));
+        execl(game.c_str(), game.c_str(), "--data-dir", data.c_str(), "--scene", scene.c_str(),
+              "--quit-after", quit.c_str(), "--no-vsync", "--stats", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -86,7 +87,8 @@ Run play(const std::string& display, const std::string& scene, double seconds) {
         if (s.find("stats: first-frame") != std::string::npos && run.firstFrameSeconds < 0)
             run.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - started).count();
         if (s.find("stats: frames=") != std::string::npos)
-            std::sscanf(s.c_str(), "stats: frames=%*d median-fps=%lf peak-rss-mb=%lf", &run.medianFps, &run.peakRssMb);
+            std::sscanf(s.c_str(), "stats: frames=%*d median-fps=%lf peak-rss-mb=%lf", &run.medianFps,
+                        &run.peakRssMb);
     }
     if (in) std::fclose(in);
     waitpid(pid, nullptr, 0);
@@ -115,7 +117,13 @@ void BM_Window(benchmark::State& state, const char* scene) {
     state.counters["peak_rss_mb"] = *std::max_element(rss.begin(), rss.end());
 }
 // The dark house by flashlight, and the house with every room light on.
-BENCHMARK_CAPTURE(BM_Window, house_night, "HouseNight")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Window, house_lit, "House")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Window, house_night, "HouseNight")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Window, house_lit, "House")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

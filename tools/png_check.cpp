@@ -25,15 +25,16 @@ int main(int argc, char** argv) {
     if (!rgba) return 1;
     std::map<Uint32, std::size_t> colours;
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
         for (int x = 0; x < rgba->w; ++x) ++colours[row[x] | 0xff000000u];
     }
     std::size_t commonest = 0;
     for (const auto& [colour, count] : colours) commonest = count > commonest ? count : commonest;
     const double total = static_cast<double>(rgba->w) * rgba->h;
     const double flatShare = commonest / total;
-    std::printf("%s: %dx%d, %zu colours, the commonest covers %.1f%%\n", argv[1], rgba->w, rgba->h, colours.size(),
-                flatShare * 100.0);
+    std::printf("%s: %dx%d, %zu colours, the commonest covers %.1f%%\n", argv[1], rgba->w, rgba->h,
+                colours.size(), flatShare * 100.0);
     const bool sized = rgba->w == width && rgba->h == height;
     SDL_FreeSurface(rgba);
     if (!sized) {

@@ -14,8 +14,8 @@ namespace {
 constexpr float kRoomDepth = 5.0f, kRoomWidth = 5.0f, kRoomHeight = 3.0f, kWall = 0.1f;
 constexpr float kDoorWidth = 1.2f, kDoorHeight = 2.1f;
 
-MeshRenderer& shape(Scene& scene, const std::string& name, MeshRenderer::Shape kind, glm::vec3 at, glm::vec3 size,
-                    glm::vec4 color, GameObject* parent = nullptr) {
+MeshRenderer& shape(Scene& scene, const std::string& name, MeshRenderer::Shape kind, glm::vec3 at,
+                    glm::vec3 size, glm::vec4 color, GameObject* parent = nullptr) {
     GameObject& o = scene.createObject(name, parent);
     o.transform().setLocalPosition(at);
     auto& m = o.addComponent<MeshRenderer>();
@@ -41,13 +41,14 @@ void wallWithDoorway(Scene& scene, const std::string& name, float z, glm::vec4 c
 
 void room(Scene& scene, const std::string& name, float z0, glm::vec4 wallColor) {
     const float zc = z0 + kRoomDepth * 0.5f;
-    box(scene, name + "_floor", {0, -kWall * 0.5f, zc}, {kRoomWidth, kWall, kRoomDepth}, {0.35f, 0.25f, 0.18f, 1});
+    box(scene, name + "_floor", {0, -kWall * 0.5f, zc}, {kRoomWidth, kWall, kRoomDepth},
+        {0.35f, 0.25f, 0.18f, 1});
     box(scene, name + "_ceiling", {0, kRoomHeight + kWall * 0.5f, zc}, {kRoomWidth, kWall, kRoomDepth},
         {0.8f, 0.8f, 0.78f, 1});
-    box(scene, name + "_wall_w", {-kRoomWidth * 0.5f, kRoomHeight * 0.5f, zc}, {kWall, kRoomHeight, kRoomDepth},
-        wallColor);
-    box(scene, name + "_wall_e", {kRoomWidth * 0.5f, kRoomHeight * 0.5f, zc}, {kWall, kRoomHeight, kRoomDepth},
-        wallColor);
+    box(scene, name + "_wall_w", {-kRoomWidth * 0.5f, kRoomHeight * 0.5f, zc},
+        {kWall, kRoomHeight, kRoomDepth}, wallColor);
+    box(scene, name + "_wall_e", {kRoomWidth * 0.5f, kRoomHeight * 0.5f, zc},
+        {kWall, kRoomHeight, kRoomDepth}, wallColor);
 }
 
 void table(Scene& scene, const std::string& name, glm::vec3 at) {
@@ -62,7 +63,8 @@ void furnish(Scene& scene) {
     table(scene, "table", {-0.9f, 0, 2.6f});
     shape(scene, "glass", MeshRenderer::Shape::Cylinder, {-1.1f, 0.86f, 2.5f}, {0.08f, 0.16f, 0.08f},
           {0.7f, 0.85f, 1.0f, 0.4f});
-    shape(scene, "pill", MeshRenderer::Shape::Sphere, {-0.7f, 0.80f, 2.7f}, {0.05f, 0.05f, 0.05f}, {1, 1, 1, 1});
+    shape(scene, "pill", MeshRenderer::Shape::Sphere, {-0.7f, 0.80f, 2.7f}, {0.05f, 0.05f, 0.05f},
+          {1, 1, 1, 1});
     box(scene, "bed", {1.4f, 0.3f, 3.4f}, {1.4f, 0.6f, 2.2f}, {0.55f, 0.1f, 0.12f, 1});
     box(scene, "pillow", {1.4f, 0.68f, 4.2f}, {1.0f, 0.16f, 0.4f}, {0.9f, 0.9f, 0.85f, 1});
     shape(scene, "teddy", MeshRenderer::Shape::Sphere, {0.8f, 0.25f, 1.6f}, {0.4f, 0.45f, 0.4f},
@@ -74,8 +76,10 @@ void furnish(Scene& scene) {
     key.emissive = 0.6f;
     table(scene, "table_salon", {0.8f, 0, 7.8f});
     box(scene, "sofa", {-1.3f, 0.4f, 8.0f}, {0.9f, 0.8f, 2.0f}, {0.2f, 0.3f, 0.45f, 1});
-    shape(scene, "telephone", MeshRenderer::Shape::Box, {0.8f, 0.84f, 7.8f}, {0.25f, 0.1f, 0.18f}, {0.1f, 0.1f, 0.1f, 1});
-    shape(scene, "clock", MeshRenderer::Shape::Cylinder, {2.0f, 1.0f, 9.4f}, {0.5f, 2.0f, 0.5f}, {0.3f, 0.2f, 0.1f, 1});
+    shape(scene, "telephone", MeshRenderer::Shape::Box, {0.8f, 0.84f, 7.8f}, {0.25f, 0.1f, 0.18f},
+          {0.1f, 0.1f, 0.1f, 1});
+    shape(scene, "clock", MeshRenderer::Shape::Cylinder, {2.0f, 1.0f, 9.4f}, {0.5f, 2.0f, 0.5f},
+          {0.3f, 0.2f, 0.1f, 1});
     for (int i = 0; i < 6; ++i)
         box(scene, "shelf", {-2.2f, 0.3f + 0.45f * static_cast<float>(i), 13.0f}, {0.4f, 0.04f, 1.6f},
             {0.4f, 0.3f, 0.2f, 1});
@@ -88,7 +92,8 @@ void lights(Scene& scene, Ref<Light>& salon) {
     l.range = 7.0f;
     l.intensity = 1.3f;
     salon = Ref<Light>(l);
-    shape(scene, "lamp_salon", MeshRenderer::Shape::Sphere, {0, 2.75f, 7.5f}, glm::vec3(0.25f), {1, 0.95f, 0.8f, 1})
+    shape(scene, "lamp_salon", MeshRenderer::Shape::Sphere, {0, 2.75f, 7.5f}, glm::vec3(0.25f),
+          {1, 0.95f, 0.8f, 1})
         .emissive = 1.0f;
 
     GameObject& red = scene.createObject("luz_sotano");
@@ -123,13 +128,13 @@ void player(Scene& scene) {
 
 void overlay(Scene& scene, Ref<Light> salon) {
     GameObject& canvas = ui::canvas(scene);
-    ui::label(scene, canvas, "Title", {640, 680}, {1200, 50}, "DeviceTest — ¿Dónde está la llave? Ñandú, pingüino", 26,
-              {0.85f, 0.85f, 0.85f, 1.0f});
+    ui::label(scene, canvas, "Title", {640, 680}, {1200, 50},
+              "DeviceTest — ¿Dónde está la llave? Ñandú, pingüino", 26, {0.85f, 0.85f, 0.85f, 1.0f});
     auto& click = scene.createObject("click").addComponent<AudioSource>();
     click.clip = media::sound(media::Sound::Click);
     Ref<AudioSource> sound(click);
-    ui::button(scene, canvas, "button_light", {1140, 70}, {200, 70}, ui::caption("light", "LUZ", {0, 0, 0, 1}),
-               [salon, sound] {
+    ui::button(scene, canvas, "button_light", {1140, 70}, {200, 70},
+               ui::caption("light", "LUZ", {0, 0, 0, 1}), [salon, sound] {
                    salon->gameObject().setActive(!salon->gameObject().activeSelf());
                    sound->play();
                });
@@ -141,7 +146,8 @@ void buildDeviceTestScene(Scene& scene) {
     room(scene, "habitacion", 0.0f, {0.5f, 0.55f, 0.5f, 1});
     room(scene, "salon", kRoomDepth, {0.6f, 0.5f, 0.4f, 1});
     room(scene, "sotano", kRoomDepth * 2, {0.4f, 0.4f, 0.45f, 1});
-    box(scene, "back_wall", {0, kRoomHeight * 0.5f, 0}, {kRoomWidth, kRoomHeight, kWall}, {0.5f, 0.55f, 0.5f, 1});
+    box(scene, "back_wall", {0, kRoomHeight * 0.5f, 0}, {kRoomWidth, kRoomHeight, kWall},
+        {0.5f, 0.55f, 0.5f, 1});
     wallWithDoorway(scene, "wall_1", kRoomDepth, {0.5f, 0.5f, 0.5f, 1});
     wallWithDoorway(scene, "wall_2", kRoomDepth * 2, {0.5f, 0.5f, 0.5f, 1});
     box(scene, "end_wall", {0, kRoomHeight * 0.5f, kRoomDepth * 3}, {kRoomWidth, kRoomHeight, kWall},

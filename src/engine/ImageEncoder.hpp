@@ -10,8 +10,8 @@ class ImageEncoder {
 public:
     virtual ~ImageEncoder() = default;
     // rgba: width * height * 4 bytes, top row first. Replaces the file; false (with a reason) on failure.
-    virtual bool writePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba,
-                          std::string& error) = 0;
+    virtual bool writePng(const std::string& path, int width, int height,
+                          const std::vector<unsigned char>& rgba, std::string& error) = 0;
 };
 
 }  // namespace nw

@@ -37,7 +37,8 @@ void ScreeshotHandler::onPostRender() {
 }
 
 void ScreeshotHandler::save(const RenderTarget& target) {
-    const std::vector<unsigned char> image = target.rgba;  // the picture, copied out before the target goes back
+    const std::vector<unsigned char> image =
+        target.rgba;  // the picture, copied out before the target goes back
     const std::string path = engine().paths().application(kFileName);
     ImageEncoder* encoder = engine().services().find<ImageEncoder>();
     std::string error = "this device cannot encode pictures";
@@ -51,7 +52,8 @@ void ScreeshotHandler::save(const RenderTarget& target) {
 void ScreeshotHandler::giveBackTarget() {
     if (!target_) return;
     engine().releaseTemporaryTarget(target_);
-    if (Camera* camera = myCamera.get(); camera && camera->targetTexture == target_) camera->targetTexture = nullptr;
+    if (Camera* camera = myCamera.get(); camera && camera->targetTexture == target_)
+        camera->targetTexture = nullptr;
     target_.reset();
 }
 

@@ -38,8 +38,8 @@ GlRenderer::Offscreen& GlRenderer::offscreenFor(const std::shared_ptr<RenderTarg
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, o.width, o.height);
     glGenRenderbuffers(1, &o.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, o.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, o.depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, o.width,
-                          o.height);
+    glRenderbufferStorage(GL_RENDERBUFFER, o.depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+                          o.width, o.height);
     glGenFramebuffers(1, &o.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, o.color);
@@ -54,8 +54,8 @@ std::vector<unsigned char> GlRenderer::readPixels(int width, int height) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<unsigned char> topDown(bottomUp.size());
     for (int y = 0; y < height; ++y)
-        std::memcpy(&topDown[static_cast<std::size_t>(y) * row], &bottomUp[static_cast<std::size_t>(height - 1 - y) * row],
-                    row);
+        std::memcpy(&topDown[static_cast<std::size_t>(y) * row],
+                    &bottomUp[static_cast<std::size_t>(height - 1 - y) * row], row);
     return topDown;
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-void quad(std::vector<MeshLibrary::Vertex>& v, std::vector<GLushort>& i, glm::vec3 n, glm::vec3 u, glm::vec3 w) {
+void quad(std::vector<MeshLibrary::Vertex>& v, std::vector<GLushort>& i, glm::vec3 n, glm::vec3 u,
+          glm::vec3 w) {
     const auto base = static_cast<GLushort>(v.size());
     const glm::vec3 c = n * 0.5f;
     v.push_back({c - u * 0.5f - w * 0.5f, n});
@@ -63,7 +64,8 @@ void MeshLibrary::sphere(std::vector<Vertex>& v, std::vector<GLushort>& i, int s
         const float phi = kPi * static_cast<float>(st) / static_cast<float>(stacks);
         for (int sl = 0; sl <= slices; ++sl) {
             const float theta = 2.0f * kPi * static_cast<float>(sl) / static_cast<float>(slices);
-            const glm::vec3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
+            const glm::vec3 n{std::sin(phi) * std::cos(theta), std::cos(phi),
+                              std::sin(phi) * std::sin(theta)};
             v.push_back({n * 0.5f, n});
         }
     }
@@ -93,7 +95,8 @@ MeshLibrary::Mesh MeshLibrary::upload(const std::vector<Vertex>& v, std::vector<
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
+                 GL_STATIC_DRAW);
     glGenBuffers(1, &m.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(i.size() * sizeof(GLushort)), i.data(),

@@ -16,7 +16,8 @@ namespace nw {
 namespace {
 
 double secondsSince(unsigned long long counter) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // How long this process has existed (the kernel counts in clock ticks, so to about 10 ms).
@@ -59,7 +60,8 @@ SdlDevice::~SdlDevice() {
 
 bool SdlDevice::start(std::string& error) {
     if (!session_.start(error)) return false;
-    if (!window_.open("Nightwake", {options_.width, options_.height}, options_.fullscreen, options_.vsync, error))
+    if (!window_.open("Nightwake", {options_.width, options_.height}, options_.fullscreen, options_.vsync,
+                      error))
         return false;
     renderer_ = std::make_unique<GlRenderer>(engine_);
     if (!renderer_->create(engine_.paths().application("/DejaVuSans.ttf"), error)) return false;
@@ -85,7 +87,8 @@ void SdlDevice::pollEvents() {
     const glm::ivec2 window = window_.size(), screen = window_.drawableSize();
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.toggleFullscreen();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+            window_.toggleFullscreen();
         input_->handle(e, window, screen);
     }
 }
@@ -104,7 +107,8 @@ void SdlDevice::noteFrame() {
     const unsigned long long now = SDL_GetPerformanceCounter();
     if (frameSeconds_.empty() && options_.stats)
         std::cout << "stats: first-frame-ms=" << static_cast<long>(processAgeSeconds() * 1000.0) << std::endl;
-    frameSeconds_.push_back(static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    frameSeconds_.push_back(static_cast<double>(now - lastPresent_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency()));
     lastPresent_ = now;
 }
 
@@ -112,7 +116,8 @@ void SdlDevice::capture() {
     if (options_.captureFile.empty()) return;
     const Screen& s = engine_.screen();
     std::string error;
-    if (!png_.writePng(options_.captureFile, s.width, s.height, GlRenderer::readPixels(s.width, s.height), error))
+    if (!png_.writePng(options_.captureFile, s.width, s.height, GlRenderer::readPixels(s.width, s.height),
+                       error))
         std::cerr << "cannot write " << options_.captureFile << ": " << error << "\n";
 }
 
@@ -154,8 +159,9 @@ int SdlDevice::playScript() {
 
 void SdlDevice::reportStats() const {
     if (!options_.stats) return;
-    std::vector<double> steady(frameSeconds_.begin() + std::min<std::size_t>(kWarmUpFrames, frameSeconds_.size()),
-                               frameSeconds_.end());
+    std::vector<double> steady(
+        frameSeconds_.begin() + std::min<std::size_t>(kWarmUpFrames, frameSeconds_.size()),
+        frameSeconds_.end());
     double medianFps = 0.0;
     if (!steady.empty()) {
         std::nth_element(steady.begin(), steady.begin() + steady.size() / 2, steady.end());

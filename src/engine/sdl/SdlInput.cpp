@@ -29,7 +29,8 @@ int SdlInput::fingerId(SDL_FingerID id, bool create) {
     if (!create) return -1;
     // SDL's finger ids can be huge; the game sees the smallest id no finger on the screen holds.
     int free = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == free; })) ++free;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == free; }))
+        ++free;
     fingers_[id] = free;
     return free;
 }

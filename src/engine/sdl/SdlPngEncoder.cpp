@@ -5,15 +5,15 @@
 
 namespace nw {
 
-bool SdlPngEncoder::writePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba,
-                             std::string& error) {
+bool SdlPngEncoder::writePng(const std::string& path, int width, int height,
+                             const std::vector<unsigned char>& rgba, std::string& error) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         error = "the picture has no pixels";
         return false;
     }
     // SDL_image only reads from the surface; the cast does not let it write into the caller's pixels.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba.data()), width, height,
-                                                              32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba.data()), width,
+                                                              height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = SDL_GetError();
         return false;

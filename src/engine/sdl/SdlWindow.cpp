@@ -7,7 +7,8 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::open(const std::string& title, glm::ivec2 size, bool fullscreen, bool vsync, std::string& error) {
+bool SdlWindow::open(const std::string& title, glm::ivec2 size, bool fullscreen, bool vsync,
+                     std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -15,7 +16,8 @@ bool SdlWindow::open(const std::string& title, glm::ivec2 size, bool fullscreen,
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;

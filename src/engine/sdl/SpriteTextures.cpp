@@ -12,7 +12,9 @@ const GlTexture* SpriteTextures::get(const SpriteRef& sprite) {
         it = entries_.end();
     }
     if (it == entries_.end())
-        it = entries_.emplace(sprite.get(), Entry{sprite, GlTexture(sprite->width, sprite->height, sprite->rgba.data())})
+        it = entries_
+                 .emplace(sprite.get(),
+                          Entry{sprite, GlTexture(sprite->width, sprite->height, sprite->rgba.data())})
                  .first;
     return &it->second.texture;
 }

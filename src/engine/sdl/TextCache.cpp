@@ -37,7 +37,8 @@ const GlTexture* TextCache::get(const std::string& text, int pixelSize, int wrap
     pixelSize = std::clamp(pixelSize, 4, 400);
     Key key{text, pixelSize, wrapWidth, static_cast<int>(align)};
     auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(key, Entry{render(text, pixelSize, wrapWidth, align), 0}).first;
+    if (it == entries_.end())
+        it = entries_.emplace(key, Entry{render(text, pixelSize, wrapWidth, align), 0}).first;
     it->second.lastUsed = frame_;
     return it->second.texture.id() ? &it->second.texture : nullptr;
 }

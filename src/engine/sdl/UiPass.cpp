@@ -35,7 +35,7 @@ void main() {
 }
 )";
 
-constexpr float kCaptionFill = 0.62f;   // a caption's letters fill this share of its height
+constexpr float kCaptionFill = 0.62f;    // a caption's letters fill this share of its height
 constexpr float kCaptionMargin = 0.94f;  // and at most this share of its width
 
 }  // namespace
@@ -129,7 +129,8 @@ void UiPass::drawCaption(const Sprite& sprite, const Rect& rect, glm::vec4 color
     }
     if (!letters) return;
     const float w = static_cast<float>(letters->width()), h = static_cast<float>(letters->height());
-    blit(*letters, {std::round(rect.x + (rect.width - w) * 0.5f), std::round(rect.y + (rect.height - h) * 0.5f), w, h},
+    blit(*letters,
+         {std::round(rect.x + (rect.width - w) * 0.5f), std::round(rect.y + (rect.height - h) * 0.5f), w, h},
          color);
 }
 

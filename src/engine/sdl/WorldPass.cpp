@@ -101,7 +101,8 @@ WorldPass::Lit* WorldPass::lit(int lights) {
     std::unique_ptr<Lit>& slot = lit_[static_cast<std::size_t>(lights)];
     if (slot) return slot.get();
     auto p = std::make_unique<Lit>();
-    const std::string fragment = "#version 300 es\n#define LIGHTS " + std::to_string(lights) + "\n" + kFragment;
+    const std::string fragment =
+        "#version 300 es\n#define LIGHTS " + std::to_string(lights) + "\n" + kFragment;
     std::string error;
     if (!p->program.build(kVertex, fragment.c_str(), error)) return nullptr;
     const GlProgram& g = p->program;
@@ -164,8 +165,8 @@ glm::mat4 WorldPass::viewProjection(const Camera& camera, float aspect) {
     const Transform& t = camera.transform();
     const glm::vec3 eye = t.position();
     const glm::mat4 view = glm::lookAtLH(eye, eye + t.forward(), t.up());
-    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip,
-                                                 camera.farClip);
+    const glm::mat4 proj =
+        glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
     return proj * view;
 }
 
@@ -178,15 +179,18 @@ void WorldPass::chooseLights(glm::vec3 eye) {
     lightCount_ = std::min(kMaxLights, static_cast<int>(lights_.size()));
 }
 
-void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out) {
+void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye,
+                     std::vector<Item*>& out) {
     // The six planes of the view, from the rows of the projection (each as n.x + d >= 0 inside).
     const glm::mat4 m = glm::transpose(viewProj);
-    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     out.clear();
     for (Item& item : items) {
         bool inside = true;
         for (const glm::vec4& p : planes)
-            if (glm::dot(glm::vec3(p), item.centre) + p.w < -item.radius * glm::length(glm::vec3(p))) inside = false;
+            if (glm::dot(glm::vec3(p), item.centre) + p.w < -item.radius * glm::length(glm::vec3(p)))
+                inside = false;
         if (!inside) continue;
         item.eyeDistance = glm::length(item.centre - eye);
         item.lightCount = 0;
@@ -257,19 +261,21 @@ void WorldPass::drawItems(const std::vector<Item*>& items, const Frame& frame) {
 
 void WorldPass::draw(const Camera& camera, float aspect) {
     ++drawNumber_;
-    const Frame frame{viewProjection(camera, aspect), camera.transform().position(), glm::vec3(camera.background),
-                      camera.fogDensity};
+    const Frame frame{viewProjection(camera, aspect), camera.transform().position(),
+                      glm::vec3(camera.background), camera.fogDensity};
     chooseLights(frame.eye);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // the shapes wind counter-clockwise about their outward normals; the view is left-handed
+    glFrontFace(
+        GL_CW);  // the shapes wind counter-clockwise about their outward normals; the view is left-handed
 
     // Depth first, nearest first; then each visible pixel is lit once, grouped by program.
     cull(opaque_, frame.viewProj, frame.eye, visible_);
-    std::sort(visible_.begin(), visible_.end(), [](const Item* a, const Item* b) { return a->eyeDistance < b->eyeDistance; });
+    std::sort(visible_.begin(), visible_.end(),
+              [](const Item* a, const Item* b) { return a->eyeDistance < b->eyeDistance; });
     glDepthFunc(GL_LESS);
     fillDepth(visible_, frame.viewProj);
     std::stable_sort(visible_.begin(), visible_.end(),
@@ -280,7 +286,8 @@ void WorldPass::draw(const Camera& camera, float aspect) {
 
     // Glass and fading things last, farthest first, without hiding what is behind them.
     cull(transparent_, frame.viewProj, frame.eye, visible_);
-    std::sort(visible_.begin(), visible_.end(), [](const Item* a, const Item* b) { return a->eyeDistance > b->eyeDistance; });
+    std::sort(visible_.begin(), visible_.end(),
+              [](const Item* a, const Item* b) { return a->eyeDistance > b->eyeDistance; });
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,8 +1,7 @@
 // The mixer makes sources heard for as long as the game says they play: a stop, a deactivation or a
 // destroyed source silences its channel, and a clip without samples plays nothing.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>

@@ -54,8 +54,8 @@ TEST_F(ViewTest, TheCameraLooksAlongItsForwardWithRightAndUpOnScreen) {
         float expectX, expectY;  // the sign of the point's position on screen
     };
     const Case cases[] = {
-        {0, {0, 0, 5}, 0, 0},   {0, {1, 0, 5}, 1, 0},   {0, {0, 1, 5}, 0, 1},
-        {90, {5, 0, 0}, 0, 0},  {90, {5, 0, -1}, 1, 0}, {180, {-1, 0, -5}, 1, 0},
+        {0, {0, 0, 5}, 0, 0},  {0, {1, 0, 5}, 1, 0},   {0, {0, 1, 5}, 0, 1},
+        {90, {5, 0, 0}, 0, 0}, {90, {5, 0, -1}, 1, 0}, {180, {-1, 0, -5}, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaw);

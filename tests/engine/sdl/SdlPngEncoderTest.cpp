@@ -17,8 +17,8 @@ TEST(SdlPngEncoderTest, WritesThePictureAndReplacesAnEarlierOne) {
     ASSERT_TRUE(png.writePng(path.string(), 9, 9, std::vector<unsigned char>(9 * 9 * 4, 0), error)) << error;
 
     std::vector<unsigned char> rgba(3 * 2 * 4, 0);
-    rgba[0] = 255;                            // top-left red
-    rgba[(1 * 3 + 2) * 4 + 2] = 255;          // bottom-right blue
+    rgba[0] = 255;                    // top-left red
+    rgba[(1 * 3 + 2) * 4 + 2] = 255;  // bottom-right blue
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     ASSERT_TRUE(png.writePng(path.string(), 3, 2, rgba, error)) << error;
 
@@ -40,7 +40,8 @@ TEST(SdlPngEncoderTest, WritesThePictureAndReplacesAnEarlierOne) {
 TEST(SdlPngEncoderTest, AnUnwritableFolderOrAnEmptyPictureFailsWithAReason) {
     SdlPngEncoder png;
     std::string error;
-    EXPECT_FALSE(png.writePng("/nonexistent-folder/CameraScreenshot.png", 2, 2, std::vector<unsigned char>(16, 9), error));
+    EXPECT_FALSE(png.writePng("/nonexistent-folder/CameraScreenshot.png", 2, 2,
+                              std::vector<unsigned char>(16, 9), error));
     EXPECT_FALSE(error.empty());
     error.clear();
     EXPECT_FALSE(png.writePng("/tmp/x.png", 4, 4, std::vector<unsigned char>(8, 0), error));
