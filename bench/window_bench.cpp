@@ -105,14 +105,16 @@ double median(std::vector<double> v) {
 void BM_Window(benchmark::State& state, const char* scene) {
     static VirtualDisplay display;
     if (display.name().empty()) return state.SkipWithError("Xvfb did not start");
-    std::vector<double> fps, rss;
+    std::vector<double> fps, rss, start;
     for (auto _ : state) {
         const Run run = play(display.name(), scene, 6.0);
         if (run.firstFrameSeconds < 0) return state.SkipWithError("the game showed no frame");
         state.SetIterationTime(run.firstFrameSeconds);
+        start.push_back(run.firstFrameSeconds * 1000.0);
         fps.push_back(run.medianFps);
         rss.push_back(run.peakRssMb);
     }
+    state.counters["first_frame_ms"] = median(start);
     state.counters["median_fps"] = median(fps);
     state.counters["peak_rss_mb"] = *std::max_element(rss.begin(), rss.end());
 }
