@@ -1,0 +1,25 @@
+#pragma once
+// The story's interstitial listener: one object for the whole program, made on first use. It only
+// writes log lines and changes no game state.
+#include <string>
+
+#include "engine/Log.hpp"
+
+namespace nw {
+
+class StoryInterstitialHandler final {
+public:
+    static constexpr const char* kAdPackage = "[ZAMU_ADS]";
+
+    static StoryInterstitialHandler& shared();
+
+    // The log the lines go to: the running game's, given again at every install.
+    void attach(Log& log) { log_ = &log; }
+    void OnInterstitialEvent(int code, const std::string& error);
+
+private:
+    StoryInterstitialHandler() = default;
+    Log* log_ = nullptr;
+};
+
+}  // namespace nw
