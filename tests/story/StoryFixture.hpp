@@ -6,6 +6,7 @@
 
 #include "engine/Audio.hpp"
 #include "engine/Render.hpp"
+#include "engine/Ui.hpp"
 #include "story/Variables.hpp"
 #include "support/EngineFixture.hpp"
 
