@@ -14,8 +14,16 @@ namespace nw {
 
 Component::~Component() = default;
 
-void Component::update() { noUpdate_ = true; }
-void Component::lateUpdate() { noLateUpdate_ = true; }
+// The base hooks mark the class as one that does not think every frame; the scene drops it from
+// its lists at the next flush, so only overriding components cost anything per frame.
+void Component::update() {
+    noUpdate_ = true;
+    scene().noteQuiet();
+}
+void Component::lateUpdate() {
+    noLateUpdate_ = true;
+    scene().noteQuiet();
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }

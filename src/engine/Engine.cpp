@@ -52,8 +52,8 @@ void Engine::frame(float dt) {
     if (render_) {
         render_(s);
     } else {
-        for (const auto& o : s.objects())
-            if (auto* cam = o->getComponent<Camera>(); cam && cam->isActiveAndEnabled()) s.runPostRender(*o);
+        for (Camera* cam : s.cameras())
+            if (cam->isActiveAndEnabled()) s.runPostRender(cam->gameObject());
     }
     s.flushDestroyed();
     input_.endFrame();

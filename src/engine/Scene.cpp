@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/Engine.hpp"
+#include "engine/Render.hpp"
 
 namespace nw {
 
@@ -103,6 +104,14 @@ void Scene::registerComponent(Component& c) {
     lateList_.push_back(&c);
     pendingStart_.push_back(&c);
     if (auto* col = dynamic_cast<Collider*>(&c)) physics_.add(*col);
+    if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.emplace_back(cam);
+}
+
+std::vector<Camera*> Scene::cameras() const {
+    std::vector<Camera*> out;
+    for (const auto& ref : cameras_)
+        if (Camera* c = ref.get(); c && !c->markedForDestroy()) out.push_back(c);
+    return out;
 }
 
 void Scene::load() {
@@ -155,8 +164,8 @@ void Scene::runUpdates() {
     const std::size_t n = updateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
-        if (c->noUpdate_ || !c->started_ || c->destroyMarked_ || !c->enabled_ || !c->owner_->activeInHierarchy())
-            continue;
+        // enabledCalled_ is exactly "active in the hierarchy and enabled", without touching the object.
+        if (c->noUpdate_ || !c->started_ || c->destroyMarked_ || !c->enabledCalled_) continue;
         engine_.guard("update", c, [&] { c->update(); });
     }
 }
@@ -165,9 +174,7 @@ void Scene::runLateUpdates() {
     const std::size_t n = lateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = lateList_[i];
-        if (c->noLateUpdate_ || !c->started_ || c->destroyMarked_ || !c->enabled_ ||
-            !c->owner_->activeInHierarchy())
-            continue;
+        if (c->noLateUpdate_ || !c->started_ || c->destroyMarked_ || !c->enabledCalled_) continue;
         engine_.guard("lateUpdate", c, [&] { c->lateUpdate(); });
     }
 }
@@ -313,13 +320,16 @@ void Scene::flushDestroyed() {
             }
     }
     if (deadObjects.empty() && deadComponents.empty()) {
-        // Still drop components that turned out not to think every frame.
+        if (!quietPending_) return;
+        quietPending_ = false;
+        // Drop components that turned out not to think every frame.
         auto quiet = [](Component* c) { return c->noUpdate_; };
         updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), quiet), updateList_.end());
         auto quietLate = [](Component* c) { return c->noLateUpdate_; };
         lateList_.erase(std::remove_if(lateList_.begin(), lateList_.end(), quietLate), lateList_.end());
         return;
     }
+    quietPending_ = false;
     auto gone = [&](Component* c) { return deadComponents.count(c) != 0; };
     updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(),
                                      [&](Component* c) { return gone(c) || c->noUpdate_; }),

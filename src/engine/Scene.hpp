@@ -15,6 +15,7 @@
 namespace nw {
 
 class Engine;
+class Camera;
 
 class Scene final {
 public:
@@ -39,6 +40,8 @@ public:
     T* findComponent() const;  // first component of that kind, on active or inactive objects
 
     bool loaded() const { return loaded_; }
+    // Every camera of the scene, in creation order (active or not).
+    std::vector<Camera*> cameras() const;
 
     // Frame passes, called by the engine in this order.
     void load();  // awake + onEnable for everything active, after the builder wired the scene
@@ -58,6 +61,7 @@ public:
     void stopRoutines(Component& owner);
     void stopRoutinesOf(GameObject& object);
     unsigned long nextSequence() { return ++sequence_; }
+    void noteQuiet() { quietPending_ = true; }
 
 private:
     struct RoutineSlot {
@@ -76,12 +80,14 @@ private:
     std::vector<Component*> lateList_;
     std::vector<Component*> pendingStart_;
     std::vector<RoutineSlot> routines_;
+    std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     Physics physics_;
     unsigned long sequence_ = 0;
     bool loaded_ = false;
     bool tearingDown_ = false;
+    bool quietPending_ = false;  // some component turned out not to override update/lateUpdate
 };
 
 template <class T>

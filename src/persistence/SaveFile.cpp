@@ -65,23 +65,19 @@ const std::string& SaveFile::field(const std::vector<std::string>& fields, std::
     return fields[index];
 }
 
-int SaveFile::readInt(std::size_t index) const {
+template <class Parse>
+auto SaveFile::parsed(std::size_t index, Parse parse) const {
     const auto fields = readFields();
     try {
-        return parseInt(field(fields, index));
+        return parse(field(fields, index));
     } catch (const SaveFileError& e) {
         throw SaveFileError(path_ + " field " + std::to_string(index) + ": " + e.what());
     }
 }
 
-float SaveFile::readDecimal(std::size_t index) const {
-    const auto fields = readFields();
-    try {
-        return parseDecimal(field(fields, index));
-    } catch (const SaveFileError& e) {
-        throw SaveFileError(path_ + " field " + std::to_string(index) + ": " + e.what());
-    }
-}
+int SaveFile::readInt(std::size_t index) const { return parsed(index, parseInt); }
+
+float SaveFile::readDecimal(std::size_t index) const { return parsed(index, parseDecimal); }
 
 void SaveFile::writeWhole(const std::vector<std::string>& fields) const { writeFileAtomically(path_, join(fields)); }
 

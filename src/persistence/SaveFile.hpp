@@ -42,6 +42,8 @@ public:
 
 private:
     std::string readAll() const;
+    template <class Parse>
+    auto parsed(std::size_t index, Parse parse) const;
     const std::string& field(const std::vector<std::string>& fields, std::size_t index) const;
     std::string path_;
 };

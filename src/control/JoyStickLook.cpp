@@ -1,0 +1,38 @@
+#include "control/JoyStickLook.hpp"
+
+#include "engine/Engine.hpp"
+
+namespace nw {
+
+void JoyStickLook::awake() {
+    TouchField = scene().findComponent<nw::TouchField>();
+    xAxisClamp = 0.0f;
+}
+
+void JoyStickLook::LockCursor() {
+    engine().input().setCursorLocked(true);
+}
+
+void JoyStickLook::update() {
+    const float yaw = TouchField->TouchDist.x * mouseSensitivity * deltaTime();
+    float pitch = TouchField->TouchDist.y * mouseSensitivity * deltaTime();
+    xAxisClamp += pitch;
+    // Hold the sum at the limit rather than letting it grow, so the opposite drag answers at once.
+    if (xAxisClamp > kPitchLimitDegrees) {
+        xAxisClamp = kPitchLimitDegrees;
+        glm::vec3 e = transform().eulerAngles();
+        e.x = 270.0f;  // straight up
+        transform().setEulerAngles(e);
+        pitch = 0.0f;
+    } else if (xAxisClamp < -kPitchLimitDegrees) {
+        xAxisClamp = -kPitchLimitDegrees;
+        glm::vec3 e = transform().eulerAngles();
+        e.x = 90.0f;  // straight down
+        transform().setEulerAngles(e);
+        pitch = 0.0f;
+    }
+    playerBody->transform().rotate(glm::vec3(0, 1, 0), yaw);
+    transform().rotate(glm::vec3(-1, 0, 0), pitch);  // the left axis: a positive pitch looks up
+}
+
+}  // namespace nw

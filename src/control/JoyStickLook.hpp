@@ -1,0 +1,22 @@
+#pragma once
+// Turns the body left and right and tilts the camera up and down by the look pad's drag.
+#include "control/TouchField.hpp"
+#include "engine/GameObject.hpp"
+
+namespace nw {
+
+class JoyStickLook final : public Component {
+public:
+    static constexpr float kPitchLimitDegrees = 90.0f;
+
+    float mouseSensitivity = 10.0f;  // degrees per pixel per second
+    Ref<nw::TouchField> TouchField;  // the scene's look pad, found on creation
+    Ref<GameObject> playerBody;      // turns with the yaw, so walking follows the view
+    float xAxisClamp = 0.0f;         // accumulated pitch in degrees
+
+    void awake() override;
+    void update() override;
+    void LockCursor();
+};
+
+}  // namespace nw

@@ -1,0 +1,20 @@
+#pragma once
+// Walks the player character by two named input axes (keyboard or gamepad) instead of the stick.
+#include <string>
+
+#include "engine/Physics.hpp"
+
+namespace nw {
+
+class PlayerMove final : public Component {
+public:
+    std::string horizontalInputName = "Horizontal";
+    std::string verticalInputName = "Vertical";
+    float movementSpeed = 3.0f;
+    Ref<CharacterController> charController;  // taken on creation
+
+    void awake() override;
+    void update() override;
+};
+
+}  // namespace nw

@@ -1,0 +1,12 @@
+#pragma once
+// The prompt of the second small room's door: shows its button while the player is in the doorway.
+#include "interaction/PromptTrigger.hpp"
+
+namespace nw {
+
+class PuertaSalita2 final : public PromptTrigger {
+public:
+    Ref<GameObject>& button_open_salita_2 = button;
+};
+
+}  // namespace nw

@@ -1,0 +1,13 @@
+#pragma once
+// The prompt of the basement door: while its locked message shows it offers no button, and it hides it on
+// leaving even while the message shows.
+#include "interaction/PromptTrigger.hpp"
+
+namespace nw {
+
+class PuertaSotano final : public LockedPromptTrigger {
+public:
+    Ref<GameObject>& button_open_sotano = button;
+};
+
+}  // namespace nw

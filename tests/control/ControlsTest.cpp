@@ -1,0 +1,273 @@
+// The stick, the look pad and the movers, driven by touch events through the engine.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+#include <memory>
+
+#include "content/UiKit.hpp"
+#include "control/JoyStickLook.hpp"
+#include "control/JoyStickPlayer.hpp"
+#include "control/JoyStickPosition.hpp"
+#include "control/Joystick.hpp"
+#include "control/PlayerMove.hpp"
+#include "control/TouchField.hpp"
+#include "engine/Engine.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace nw {
+namespace {
+
+constexpr glm::vec2 kStickCentre{200.0f, 200.0f};
+constexpr float kStickRadius = 100.0f;  // a 200-unit stick on a 1280 x 720 screen: 1 px per unit
+constexpr glm::vec2 kPadCentre{960.0f, 360.0f};
+
+class ControlsTest : public test::EngineFixture {
+protected:
+    Ref<Joystick> stick;
+    Ref<RectTransform> knob;
+    Ref<AudioSource> sound;
+    Ref<TouchField> pad;
+    Ref<JoyStickLook> look;
+    Ref<GameObject> body, camera;
+    Ref<CharacterController> cc;
+
+    void build(float handleRange = 1.0f) {
+        load([&](Scene& s) {
+            GameObject& floor = s.createObject("floor");
+            floor.addComponent<BoxCollider>().size = {40, 1, 40};
+            floor.transform().setLocalPosition({0, -0.5f, 0});
+
+            GameObject& canvas = ui::canvas(s);
+            GameObject& padObj = ui::element(s, canvas, "look", kPadCentre, {640, 720});
+            padObj.addComponent<Image>();
+            pad = padObj.addComponent<TouchField>();
+            GameObject& stickObj =
+                ui::element(s, canvas, "stick", kStickCentre, {2 * kStickRadius, 2 * kStickRadius});
+            stick = stickObj.addComponent<Joystick>();
+            stick->HandleRange = handleRange;
+            knob = ui::element(s, stickObj, "knob", {0, 0}, {60, 60}).getComponent<RectTransform>();
+            sound = stickObj.addComponent<AudioSource>();
+            sound->loop = true;
+            sound->clip = std::make_shared<AudioClip>(AudioClip{"steps", 1.0f});
+            stick->musicSource = sound;
+
+            GameObject& player = s.createObject("player");
+            player.setTag("Player");
+            cc = player.addComponent<CharacterController>();
+            player.addComponent<JoyStickPlayer>().Joystick = stick;
+            body = player;
+            GameObject& cam = s.createObject("camera", &player);
+            cam.transform().setLocalPosition({0, 1.6f, 0});
+            look = cam.addComponent<JoyStickLook>();
+            look->playerBody = body;
+            look->mouseSensitivity = 60.0f;  // 1 degree per pixel at 60 frames per second
+            camera = cam;
+        });
+        frames(1);  // start-ups
+    }
+    void touch(InputEvent::Kind kind, int id, glm::vec2 at) {
+        InputEvent e;
+        e.kind = kind;
+        e.pointerId = id;
+        e.position = at;
+        engine.input().push(e);
+    }
+    void down(int id, glm::vec2 at) { touch(InputEvent::Kind::PointerDown, id, at); }
+    void move(int id, glm::vec2 at) { touch(InputEvent::Kind::PointerMove, id, at); }
+    void up(int id, glm::vec2 at) { touch(InputEvent::Kind::PointerUp, id, at); }
+};
+
+TEST_F(ControlsTest, AxisHasADeadZoneAndReachesFullTiltAtAQuarterOfTheRadius) {
+    build();
+    struct Case {
+        float fraction;
+        float expected;
+    };
+    for (const Case c : {Case{0.10f, 0.4f}, Case{0.25f, 1.0f}, Case{0.6f, 1.0f}, Case{0.005f, 0.0f}}) {
+        SCOPED_TRACE(c.fraction);
+        const glm::vec2 dir = glm::normalize(glm::vec2(3, 4));
+        down(0, kStickCentre + dir * (kStickRadius * c.fraction));
+        frames(1);
+        EXPECT_NEAR(glm::length(stick->InputVector), c.fraction, 1e-4f);
+        const glm::vec2 axis = stick->AxisNormalized();
+        EXPECT_NEAR(glm::length(axis), c.expected, 1e-4f);
+        if (c.expected > 0) EXPECT_NEAR(glm::dot(glm::normalize(axis), dir), 1.0f, 1e-4f);
+        up(0, kStickCentre);
+        frames(1);
+    }
+}
+
+TEST_F(ControlsTest, DraggedOutsideTheKnobRestsOnTheRimUntilTheFingerLiftsAnywhere) {
+    build(0.8f);
+    down(2, kStickCentre + glm::vec2(10, 0));
+    frames(1);
+    EXPECT_TRUE(stick->Pressed);
+    EXPECT_TRUE(sound->isPlaying());
+    move(2, kStickCentre + glm::vec2(300, 400));
+    frames(1);
+    EXPECT_NEAR(glm::length(stick->InputVector), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(knob->anchoredPosition), 0.8f * kStickRadius, 1e-3f);
+    EXPECT_NEAR(knob->anchoredPosition.x, 0.6f * 0.8f * kStickRadius, 1e-3f);
+
+    up(2, {900, 600});  // far off the stick: it still hears its own finger lift
+    frames(1);
+    EXPECT_FALSE(stick->Pressed);
+    EXPECT_FALSE(sound->isPlaying());
+    EXPECT_EQ(stick->InputVector, glm::vec2(0.0f));
+    EXPECT_EQ(knob->anchoredPosition, glm::vec2(0.0f));
+}
+
+TEST_F(ControlsTest, ThePlayerWalksWithTheStickAndStandsStillOnceItIsReleased) {
+    build();
+    frames(30);  // settle on the floor
+    const glm::vec3 before = body->transform().position();
+    down(0, kStickCentre + glm::vec2(0, kStickRadius));  // straight up the screen: forward
+    runFor(0.5f);
+    const glm::vec3 walked = body->transform().position();
+    EXPECT_GT(walked.z - before.z, 1.0f);
+    EXPECT_NEAR(walked.x, before.x, 1e-3f);
+    up(0, kStickCentre);
+    frames(1);
+    const glm::vec3 released = body->transform().position();
+    runFor(0.5f);
+    EXPECT_NEAR(body->transform().position().z, released.z, 1e-4f);
+    EXPECT_TRUE(cc->isGrounded());  // the mover kept running, so gravity still held it down
+}
+
+TEST_F(ControlsTest, LookPadReportsTheDistanceFromTheTouchDownThenNothingWhileHeldStill) {
+    build();
+    down(4, kPadCentre);
+    frames(1);
+    EXPECT_EQ(pad->TouchDist, glm::vec2(0.0f));
+    move(4, kPadCentre + glm::vec2(30, -12));
+    frames(1);
+    EXPECT_EQ(pad->TouchDist, glm::vec2(30, -12));
+    frames(1);
+    EXPECT_EQ(pad->TouchDist, glm::vec2(0.0f));
+    EXPECT_TRUE(pad->Pressed);
+    up(4, kPadCentre);
+    frames(1);
+    EXPECT_FALSE(pad->Pressed);
+    EXPECT_EQ(look.get()->TouchField.get(), pad.get());  // found by its kind on creation
+}
+
+TEST_F(ControlsTest, DraggingRightTurnsTheWholeBodyRight) {
+    build();
+    down(1, kPadCentre);
+    frames(1);
+    move(1, kPadCentre + glm::vec2(45, 0));  // 45 px at 1 degree per pixel
+    frames(1);
+    EXPECT_NEAR(body->transform().eulerAngles().y, 45.0f, 0.01f);
+    EXPECT_GT(body->transform().forward().x, 0.5f);
+}
+
+TEST_F(ControlsTest, PitchStopsAtStraightUpAndTiltsBackAtOnce) {
+    build();
+    down(1, kPadCentre);
+    frames(1);
+    move(1, kPadCentre + glm::vec2(0, 60));
+    frames(1);
+    EXPECT_NEAR(look->xAxisClamp, 60.0f, 1e-3f);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 300.0f, 0.01f);  // up the screen looks up
+    move(1, kPadCentre + glm::vec2(0, 160));                          // 100 more: past the limit
+    frames(1);
+    EXPECT_FLOAT_EQ(look->xAxisClamp, 90.0f);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 270.0f, 0.01f);
+    move(1, kPadCentre + glm::vec2(0, 300));  // further up is ignored
+    frames(1);
+    EXPECT_FLOAT_EQ(look->xAxisClamp, 90.0f);
+    EXPECT_NEAR(camera->transform().forward().y, 1.0f, 1e-4f);
+    move(1, kPadCentre + glm::vec2(0, 290));  // 10 down answers immediately
+    frames(1);
+    EXPECT_NEAR(look->xAxisClamp, 80.0f, 1e-3f);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 280.0f, 0.01f);
+
+    move(1, kPadCentre + glm::vec2(0, 0));  // 290 down: past the lower limit
+    frames(1);
+    EXPECT_FLOAT_EQ(look->xAxisClamp, -90.0f);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 90.0f, 0.01f);
+}
+
+// Each control follows its own finger by id: lifting one finger, in either order and whatever the
+// ids, never moves the other control.
+TEST_F(ControlsTest, LiftingOneFingerNeverMovesTheOtherControl) {
+    struct Case {
+        int stickFinger, padFinger;
+        bool liftStickFirst;
+    };
+    for (const Case c : {Case{0, 1, true}, Case{0, 1, false}, Case{1, 0, true}, Case{1, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.stickFinger << "/" << c.padFinger << "/" << c.liftStickFirst);
+        build();
+        touch(InputEvent::Kind::PointerMove, -1, {1200, 700});  // a stray mouse far from both
+        const glm::vec2 held = kStickCentre + glm::vec2(0, 50);
+        down(c.stickFinger, held);
+        down(c.padFinger, kPadCentre);
+        frames(1);
+        if (c.liftStickFirst) {
+            up(c.stickFinger, held);
+            frames(1);
+            move(c.padFinger, kPadCentre + glm::vec2(7, 3));
+            frames(1);
+            EXPECT_EQ(pad->TouchDist, glm::vec2(7, 3));
+            EXPECT_TRUE(pad->Pressed);
+        } else {
+            up(c.padFinger, kPadCentre);
+            frames(2);
+            EXPECT_NEAR(stick->InputVector.y, 0.5f, 1e-5f);
+            EXPECT_NEAR(stick->InputVector.x, 0.0f, 1e-5f);
+            move(c.stickFinger, kStickCentre + glm::vec2(20, 0));
+            frames(1);
+            EXPECT_NEAR(stick->InputVector.x, 0.2f, 1e-5f);
+        }
+    }
+}
+
+TEST_F(ControlsTest, MouseHeldStickFollowsTheMouse) {
+    build();
+    down(-1, kStickCentre + glm::vec2(-20, 0));
+    frames(1);
+    EXPECT_NEAR(stick->InputVector.x, -0.2f, 1e-5f);
+    move(-1, kStickCentre + glm::vec2(0, -50));
+    frames(1);
+    EXPECT_NEAR(stick->InputVector.y, -0.5f, 1e-5f);
+}
+
+TEST_F(ControlsTest, StickAppearsWhereTheScreenIsFirstPressed) {
+    Ref<GameObject> stickObj;
+    load([&](Scene& s) {
+        GameObject& canvas = ui::canvas(s);
+        stickObj = ui::element(s, canvas, "stick", {100, 100}, {200, 200});
+        stickObj->addComponent<Joystick>();
+        s.createObject("placer").addComponent<JoyStickPosition>().joystick = stickObj;
+    });
+    frames(1);
+    EXPECT_FALSE(stickObj->activeSelf());
+    down(-1, {640, 300});
+    frames(1);
+    EXPECT_TRUE(stickObj->activeSelf());
+    EXPECT_EQ(stickObj->getComponent<RectTransform>()->position(), glm::vec2(640, 300));
+    EXPECT_TRUE(engine.log().contains("Pressed"));
+    EXPECT_TRUE(engine.log().contains("(640.0, 300.0, 0.0)"));
+}
+
+TEST_F(ControlsTest, PlayerMoveWalksByTheNamedAxes) {
+    Ref<GameObject> player;
+    load([&](Scene& s) {
+        GameObject& floor = s.createObject("floor");
+        floor.addComponent<BoxCollider>().size = {40, 1, 40};
+        floor.transform().setLocalPosition({0, -0.5f, 0});
+        player = s.createObject("player");
+        player->addComponent<CharacterController>();
+        auto& m = player->addComponent<PlayerMove>();
+        m.horizontalInputName = "PadX";
+        m.verticalInputName = "PadY";
+        m.movementSpeed = 2.0f;
+    });
+    engine.input().setAxis("PadX", 1.0f);
+    runFor(1.0f);
+    EXPECT_NEAR(player->transform().position().x, 2.0f, 0.1f);
+    EXPECT_NEAR(player->transform().position().z, 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace nw

@@ -1,0 +1,96 @@
+// The scenario runner: every failure names its line, malformed scripts fail before anything runs.
+#include "engine/headless/ScenarioRunner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/Engine.hpp"
+#include "engine/Ui.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace nw {
+namespace {
+
+class ScenarioRunnerTest : public test::EngineFixture {
+protected:
+    int presses = 0;
+    void SetUp() override {
+        load([this](Scene& s) {
+            GameObject& canvas = s.createObject("Canvas");
+            canvas.addComponent<Canvas>();
+            canvas.addComponent<RectTransform>();
+            GameObject& b = s.createObject("ok_button", &canvas);
+            b.addComponent<RectTransform>();
+            b.addComponent<Button>().onClick = [this] { ++presses; };
+            GameObject& label = s.createObject("label", &canvas);
+            label.addComponent<RectTransform>();
+            label.addComponent<Text>().text = "¿ESTÁS SEGURO?";
+            GameObject& hidden = s.createObject("hidden", &canvas);
+            hidden.addComponent<RectTransform>();
+            hidden.addComponent<Button>();
+            hidden.setActive(false);
+        });
+    }
+    ScenarioResult run(const std::string& script) {
+        ScenarioRunner runner(engine, 1.0f / 60.0f, out);
+        return runner.runText(script, "t.nws");
+    }
+    std::ostringstream out;
+};
+
+TEST_F(ScenarioRunnerTest, PassingScriptRunsEveryCommand) {
+    const auto r = run("# comment\nwait 0.5\npress ok_button\nexpect text label \"¿ESTÁS SEGURO?\"\n"
+                       "expect active ok_button\nexpect inactive hidden\nexpect gone nothing\nexpect scene Test\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(presses, 1);
+    EXPECT_NEAR(engine.time().time(), 0.5 + 1.0 / 60.0, 1e-4);
+}
+
+TEST_F(ScenarioRunnerTest, FailuresNameTheirLine) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* part;
+    };
+    const Case cases[] = {
+        {"wait 0.1\nexpect scene Menu\n", 2, "the scene is 'Test'"},
+        {"press missing\n", 1, "no object 'missing'"},
+        {"press hidden\n", 1, "is not active"},
+        {"press label\n", 1, "not a button"},
+        {"expect text label \"other\"\n", 1, "the label shows"},
+        {"expect text nothing \"x\"\n", 1, "no object 'nothing'"},
+        {"expect file /save.txt \"1\"\n", 1, "does not exist"},
+        {"expect log \"never said\"\n", 1, "no log line"},
+        {"expect active hidden\n", 1, "is inactive"},
+        {"goto label\n", 1, "tagged Player"},
+        {"walk-to label\n", 1, "no walkways"},
+    };
+    for (const Case& c : cases) {
+        const auto r = run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.line, c.line) << c.script;
+        EXPECT_NE(r.message.find(c.part), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("t.nws:" + std::to_string(c.line)), std::string::npos) << r.message;
+    }
+}
+
+TEST_F(ScenarioRunnerTest, MalformedScriptsFailBeforeAnythingRuns) {
+    for (const char* script : {"press ok_button\njump\n", "press ok_button\nwait\n", "press ok_button\nwait -1\n",
+                               "press ok_button\nexpect text label \"open\n", "press ok_button\ntouch down x 1 2\n",
+                               "press ok_button\nexpect colour label\n"}) {
+        const auto r = run(script);
+        EXPECT_FALSE(r.ok) << script;
+        EXPECT_EQ(r.line, 2) << script;
+    }
+    EXPECT_EQ(presses, 0);
+}
+
+TEST_F(ScenarioRunnerTest, DumpPrintsTheSceneAsJson) {
+    ASSERT_TRUE(run("dump\n").ok);
+    EXPECT_NE(out.str().find("\"scene\": \"Test\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"name\": \"ok_button\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nw
