@@ -1,6 +1,6 @@
 #include "story/chapter2/TriggerSalonPuerta.hpp"
 
-#include "interaction/PromptTrigger.hpp"
+#include "interaction/PuertaSalon.hpp"
 
 namespace nw {
 
@@ -8,7 +8,7 @@ void TriggerSalonPuerta::act() {
     musicSource->play();
     _animator->setBool("open", true);
     // The door's own prompt goes with it: an open door offers no "Open door".
-    if (PromptTrigger* prompt = door->getComponent<PromptTrigger>()) destroy(*prompt);
+    if (PuertaSalon* prompt = door->getComponent<PuertaSalon>()) destroy(*prompt);
 }
 
 }  // namespace nw

@@ -13,7 +13,7 @@
 #include "story/chapter2/TriggerHeadache.hpp"
 #include "story/chapter2/TriggerLightMedioOff.hpp"
 #include "story/chapter2/TriggerSalonPuerta.hpp"
-#include "interaction/PromptTrigger.hpp"
+#include "interaction/PuertaSalon.hpp"
 
 namespace nw {
 namespace {
@@ -69,7 +69,7 @@ protected:
 
             door = volume("door");  // the door's own prompt volume
             door->addComponent<Animator>();
-            door->addComponent<PromptTrigger>().button = object("boton_salon", false);
+            door->addComponent<PuertaSalon>().button = object("boton_salon", false);
             doorVolume = volume("TriggerSalonPuerta");
             auto& sp = doorVolume->addComponent<TriggerSalonPuerta>();
             sp.door = door;
@@ -98,7 +98,7 @@ TEST_F(Chapter2Test, TheHeadacheKeepsTheBedClosedUntilThePillAndAPillTakenInBedN
     vars->vasoagua = 1;
     enter(*doorVolume);
     EXPECT_TRUE(door->getComponent<Animator>()->getBool("open"));
-    EXPECT_EQ(door->getComponent<PromptTrigger>(), nullptr);
+    EXPECT_EQ(door->getComponent<PuertaSalon>(), nullptr);
     EXPECT_FALSE(doorVolume);
     enter(*headacheVolume);
     EXPECT_EQ(vars->headache, 1);
