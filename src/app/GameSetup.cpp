@@ -4,6 +4,7 @@
 #include <random>
 
 #include "content/Scenes.hpp"
+#include "content/house/HouseWalkDriver.hpp"
 #include "engine/Engine.hpp"
 
 namespace nw {
@@ -23,6 +24,8 @@ bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, std::stri
     engine.setRandom(std::make_unique<SeededRandom>(seed));
     engine.screen() = {o.width, o.height};
 
+    static HouseWalkDriver walkDriver;  // the scenario runner's walk-to, along the house's walkways
+    engine.services().provide<WalkDriver>(&walkDriver);
     registerScenes(engine);
     const std::string first = o.scene.empty() ? kBootScene : o.scene;
     if (!engine.hasScene(first)) {

@@ -5,6 +5,7 @@ namespace nw {
 void registerScenes(Engine& engine) {
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene("Language", buildLanguageScene);
+    engine.registerScene("House", buildHouseScene);
     if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
 }
 

@@ -12,5 +12,6 @@ void registerScenes(Engine& engine);
 void buildBootScene(Scene& scene);
 void buildLanguageScene(Scene& scene);
 void buildMenuPlaceholderScene(Scene& scene);
+void buildHouseScene(Scene& scene);
 
 }  // namespace nw

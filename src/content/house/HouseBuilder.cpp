@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "content/house/House.hpp"
+#include "content/house/HouseProps.hpp"
+#include "content/house/Walkways.hpp"
+#include "content/media/Sounds.hpp"
+
+namespace nw {
+
+using namespace house;
+
+namespace {
+
+template <class M>
+auto& lookup(M& map, const std::string& name, const char* what) {
+    auto it = map.find(name);
+    if (it == map.end()) throw std::out_of_range(std::string("the house has no ") + what + " '" + name + "'");
+    return it->second;
+}
+
+GameObject& deref(const Ref<GameObject>& r, const std::string& name) {
+    if (!r) throw NullReference("the house object '" + name + "' no longer exists");
+    return *r;
+}
+
+// A solid, drawn box from min to max (world coordinates).
+GameObject& block(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 min, glm::vec3 max,
+                  glm::vec3 color) {
+    GameObject& o = scene.createObject(name, &parent);
+    o.transform().setPosition((min + max) * 0.5f);
+    auto& mesh = o.addComponent<MeshRenderer>();
+    mesh.size = max - min;
+    mesh.color = glm::vec4(color, 1.0f);
+    o.addComponent<BoxCollider>().size = max - min;
+    return o;
+}
+
+struct Gap {
+    float from, to, sill;
+};
+
+// One wall of a room along an edge: pieces around the doorway gaps, each doorway leaving a hole
+// from its sill to the lintel.
+void wall(Scene& scene, GameObject& parent, const Room& r, int side, const std::vector<Gap>& gaps) {
+    const bool alongZ = side < 2;  // 0 west, 1 east, 2 south, 3 north
+    const float line = side == 0 ? r.min.x : side == 1 ? r.max.x - kWall : side == 2 ? r.min.y : r.max.y - kWall;
+    const float u0 = alongZ ? r.min.y : r.min.x, u1 = alongZ ? r.max.y : r.max.x;
+    const float bottom = r.baseY() - kSlab, top = r.topY();
+    auto piece = [&](float a, float b, float y0, float y1) {
+        if (b - a < 1e-3f || y1 - y0 < 1e-3f) return;
+        const glm::vec3 min = alongZ ? glm::vec3(line, y0, a) : glm::vec3(a, y0, line);
+        const glm::vec3 max = alongZ ? glm::vec3(line + kWall, y1, b) : glm::vec3(b, y1, line + kWall);
+        block(scene, parent, "muro", min, max, r.wallColor);
+    };
+    float u = u0;
+    for (const Gap& g : gaps) {
+        piece(u, g.from, bottom, top);
+        piece(g.from, g.to, bottom, g.sill);
+        piece(g.from, g.to, g.sill + kDoorHeight, top);
+        u = g.to;
+    }
+    piece(u, u1, bottom, top);
+}
+
+void buildRoomShell(Scene& scene, GameObject& parent, const HouseLayout& layout, const Room& r) {
+    GameObject& group = scene.createObject("estructura_" + r.name, &parent);
+    const float y = r.baseY();
+    block(scene, group, "suelo", {r.min.x, y - kSlab, r.min.y}, {r.max.x, y, r.max.y}, r.floorColor);
+    if (r.roofed)
+        block(scene, group, "techo", {r.min.x, r.topY() - kSlab, r.min.y}, {r.max.x, r.topY(), r.max.y},
+              r.wallColor * 0.6f);
+    for (int side = 0; side < 4; ++side) {
+        std::vector<Gap> gaps;
+        for (const Doorway& d : layout.doorways) {
+            if ((d.roomA != r.name && d.roomB != r.name) || r.sideOf(d.at) != side) continue;
+            const float u = side < 2 ? d.at.y : d.at.x;
+            gaps.push_back({u - d.width * 0.5f, u + d.width * 0.5f, levelY(d.floor)});
+        }
+        std::sort(gaps.begin(), gaps.end(), [](const Gap& a, const Gap& b) { return a.from < b.from; });
+        wall(scene, group, r, side, gaps);
+    }
+}
+
+void buildStairs(Scene& scene, GameObject& parent, const Stairs& s) {
+    GameObject& group = scene.createObject(s.name, &parent);
+    const float base = levelY(s.floor);
+    const glm::vec2 bottom = s.bottomEdgeCenter(), top = s.topEdgeCenter();
+    const float length = glm::length(top - bottom);
+    const float run = length / float(s.steps);
+    const glm::vec2 across = glm::abs(glm::vec2(s.dir.y, s.dir.x)) * (s.max - s.min) * 0.5f;
+    auto slab = [&](const std::string& name, float from, float to, float height) {
+        const glm::vec2 a = bottom + s.dir * from, b = bottom + s.dir * to;
+        const glm::vec2 lo = glm::min(a, b) - across, hi = glm::max(a, b) + across;
+        block(scene, group, name, {lo.x, base, lo.y}, {hi.x, base + height, hi.y}, {0.36f, 0.27f, 0.2f});
+    };
+    for (int i = 1; i <= s.steps; ++i) slab("peldanio", run * float(i - 1), run * float(i), s.rise() * float(i));
+    if (s.landing > 0) slab("rellano", length, length + s.landing, kStoreyHeight);
+}
+
+AudioSource& sound(Scene& scene, GameObject& parent, const std::string& name, media::Sound clip) {
+    GameObject& o = scene.createObject(name, &parent);
+    auto& src = o.addComponent<AudioSource>();
+    src.clip = media::sound(clip);
+    return src;
+}
+
+HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout, const Doorway& d) {
+    const Room& a = *layout.room(d.roomA);
+    const Room& b = *layout.room(d.roomB);
+    const bool alongZ = a.sideOf(d.at) < 2;
+    const glm::vec2 along = alongZ ? glm::vec2(0, 1) : glm::vec2(1, 0);
+    const glm::vec2 normal = glm::normalize(alongZ ? glm::vec2(b.center().x - a.center().x, 0)
+                                                   : glm::vec2(0, b.center().y - a.center().y));
+    const float y = levelY(d.floor);
+    const glm::vec2 hinge = d.at - along * (d.width * 0.5f);
+
+    HouseDoor out;
+    out.name = d.door;
+    out.roomA = d.roomA;
+    out.roomB = d.roomB;
+    GameObject& door = scene.createObject("puerta_" + d.door, &parent);
+    door.transform().setPosition({hinge.x, y, hinge.y});
+    // Local +x runs from the hinge to the latch; the open pose swings the leaf a quarter turn.
+    door.transform().setRotation(glm::angleAxis(std::atan2(-along.y, along.x), glm::vec3(0, 1, 0)));
+    const glm::vec3 leafCenter{d.width * 0.5f, kDoorHeight * 0.5f, 0.0f};
+    auto& mesh = door.addComponent<MeshRenderer>();
+    mesh.size = {d.width - 0.02f, kDoorHeight - 0.02f, 0.05f};
+    mesh.offset = leafCenter;
+    mesh.color = {0.32f, 0.2f, 0.12f, 1.0f};
+    auto& solid = door.addComponent<BoxCollider>();
+    solid.center = leafCenter;
+    solid.size = {d.width, kDoorHeight, 0.12f};
+    auto& volume = door.addComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.center = {d.width * 0.5f, 1.1f, 0.0f};
+    volume.size = {d.width + 0.6f, 2.2f, 2.0f};
+    auto& anim = door.addComponent<Animator>();
+    anim.swingEuler = {0.0f, 90.0f, 0.0f};
+    out.door = door;
+    out.animator = anim;
+    out.collider = solid;
+    out.volume = volume;
+    out.openSound = sound(scene, door, "puerta_" + d.door + "_abrir", media::Sound::DoorCreak);
+    out.lockedSound = sound(scene, door, "puerta_" + d.door + "_cerrada", media::Sound::LockedRattle);
+    out.slamSound = sound(scene, door, "puerta_" + d.door + "_portazo", media::Sound::DoorSlam);
+
+    GameObject& trigger = scene.createObject("volumen_puerta_" + d.door, &parent);
+    trigger.transform().setPosition({d.at.x, y, d.at.y});
+    auto& box = trigger.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.center = {0.0f, 1.1f, 0.0f};
+    const glm::vec2 extent = glm::abs(along) * (d.width + 0.6f) + glm::abs(normal) * 2.0f;
+    box.size = {extent.x, 2.2f, extent.y};
+    out.trigger = trigger;
+    return out;
+}
+
+// A light at the ceiling of each room, and a switch volume just inside the room's first doorway.
+void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, const Room& r, House& house) {
+    GameObject& light = scene.createObject("luz_" + r.name, &parent);
+    light.transform().setPosition({r.center().x, r.baseY() + 2.5f, r.center().y});
+    auto& l = light.addComponent<Light>();
+    l.range = std::max(r.max.x - r.min.x, r.max.y - r.min.y) + 2.0f;
+    l.intensity = r.roofed ? 0.9f : 0.25f;
+    if (!r.roofed) l.color = {0.55f, 0.6f, 0.85f};  // moonlight outside
+    house.lights[r.name] = light;
+
+    for (const Doorway& d : layout.doorways) {
+        if (d.roomA != r.name && d.roomB != r.name) continue;
+        if (d.floor != r.floor) continue;
+        const glm::vec2 inward = glm::normalize(r.center() - d.at);
+        const glm::vec2 at = d.at + inward * 0.8f;
+        GameObject& sw = scene.createObject("interruptor_" + r.name, &parent);
+        sw.transform().setPosition({at.x, r.baseY(), at.y});
+        auto& box = sw.addComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.center = {0.0f, 1.0f, 0.0f};
+        box.size = {1.2f, 2.0f, 1.2f};
+        house.switches[r.name] = sw;
+        break;
+    }
+}
+
+}  // namespace
+
+HouseDoor& House::door(const std::string& name) { return lookup(doors, name, "door"); }
+GameObject& House::spot(const std::string& room) { return deref(lookup(spots, room, "room"), room); }
+GameObject& House::light(const std::string& room) { return deref(lookup(lights, room, "light in"), room); }
+GameObject& House::lightSwitch(const std::string& room) {
+    return deref(lookup(switches, room, "light switch in"), room);
+}
+GameObject& House::prop(const std::string& name) { return deref(lookup(props, name, "prop"), name); }
+
+House buildHouse(Scene& scene, const HouseLayout& layout) {
+    House house;
+    house.layout = &layout;
+    GameObject& root = scene.createObject("Casa");
+    house.root = root;
+    for (const Room& r : layout.rooms) {
+        buildRoomShell(scene, root, layout, r);
+        GameObject& spot = scene.createObject(r.name, &root);
+        const glm::vec2 at = Walkways::spotOf(layout, r);
+        spot.transform().setPosition({at.x, r.baseY(), at.y});
+        house.spots[r.name] = spot;
+        buildLighting(scene, root, layout, r, house);
+    }
+    for (const Stairs& s : layout.stairs) buildStairs(scene, root, s);
+    for (const Doorway& d : layout.doorways)
+        if (!d.door.empty()) house.doors[d.door] = buildDoor(scene, root, layout, d);
+    addHouseProps(scene, house);
+    auto& walkways = scene.createObject("Walkways", &root).addComponent<house::Walkways>();
+    walkways.build(layout, house);
+    return house;
+}
+
+}  // namespace nw

@@ -1,0 +1,66 @@
+#include "content/house/PlayerRig.hpp"
+
+#include "content/UiKit.hpp"
+
+namespace nw {
+
+namespace {
+
+void buildControls(Scene& scene, PlayerRig& rig) {
+    GameObject& canvas = ui::canvas(scene, "ControlsCanvas", 1);
+    rig.canvas = canvas;
+    // The look pad first, so the stick (created later) is hit before it where they meet.
+    Image& pad = ui::image(scene, canvas, "TouchField", {960, 360}, {640, 720}, nullptr, {1, 1, 1, 0});
+    rig.touchpad = pad.gameObject();
+    Image& stick = ui::image(scene, canvas, "Joystick", {200, 200}, {240, 240}, ui::caption("joystick_fondo", ""),
+                             {1, 1, 1, 0.25f});
+    rig.joystick = stick.gameObject();
+    Image& knob = ui::image(scene, stick.gameObject(), "Handle", {120, 120}, {100, 100},
+                            ui::caption("joystick_mando", ""), {1, 1, 1, 0.5f});
+    knob.raycastTarget = false;
+    rig.handle = knob.gameObject();
+    Image& block = ui::image(scene, canvas, "bloqueo_movimiento", {200, 200}, {300, 300}, nullptr, {0, 0, 0, 0});
+    rig.movementBlock = block.gameObject();
+    block.gameObject().setActive(false);
+}
+
+}  // namespace
+
+PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
+    PlayerRig rig;
+    GameObject& player = scene.createObject("Player");
+    player.setTag("Player");
+    player.transform().setPosition(at);
+    player.transform().setEulerAngles({0.0f, yawDegrees, 0.0f});
+    rig.player = player;
+    rig.controller = player.addComponent<CharacterController>();
+
+    GameObject& body = scene.createObject("Cuerpo", &player);
+    body.transform().setLocalPosition({0.0f, 0.7f, 0.0f});  // below the eyes: the camera never sits inside it
+    auto& mesh = body.addComponent<MeshRenderer>();
+    mesh.shape = MeshRenderer::Shape::Cylinder;
+    mesh.size = {0.5f, 1.4f, 0.5f};
+    mesh.color = {0.2f, 0.2f, 0.25f, 1.0f};
+    rig.body = body;
+
+    GameObject& cam = scene.createObject("Main Camera", &player);
+    cam.transform().setLocalPosition({0.0f, PlayerRig::kEyeHeight, 0.0f});
+    rig.cameraComponent = cam.addComponent<Camera>();
+    rig.camera = cam;
+
+    GameObject& torch = scene.createObject("linternaJugador", &cam);
+    torch.transform().setLocalPosition({0.15f, -0.2f, 0.1f});
+    auto& light = torch.addComponent<Light>();
+    light.type = Light::Type::Spot;
+    light.color = {1.0f, 0.95f, 0.8f};
+    light.intensity = 1.6f;
+    light.range = 12.0f;
+    light.spotAngle = 40.0f;
+    torch.setActive(false);
+    rig.flashlight = torch;
+
+    buildControls(scene, rig);
+    return rig;
+}
+
+}  // namespace nw

@@ -1,0 +1,32 @@
+#pragma once
+// The player: an object tagged "Player" with its character controller and body, the camera at eye
+// height with the flashlight in hand, and the on-screen controls (the stick bottom-left, the look
+// pad over the right half of the screen) on their own canvas, plus the movement block.
+#include "engine/Physics.hpp"
+#include "engine/Render.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Ui.hpp"
+
+namespace nw {
+
+struct PlayerRig {
+    static constexpr float kEyeHeight = 1.6f;
+    static constexpr float kMovementSpeed = 2.5f;  // metres per second at full deflection
+
+    Ref<GameObject> player;  // tagged "Player"
+    Ref<CharacterController> controller;
+    Ref<GameObject> body;
+    Ref<GameObject> camera;  // child of the player; looking up and down tilts only this
+    Ref<Camera> cameraComponent;
+    Ref<GameObject> flashlight;  // the player's spot light, inactive until a chapter switches it on
+    Ref<GameObject> canvas;
+    Ref<GameObject> joystick;  // the stick's background; its first child is the knob
+    Ref<GameObject> handle;
+    Ref<GameObject> touchpad;
+    Ref<GameObject> movementBlock;  // while active the stick cannot be touched
+};
+
+// Builds the rig standing at `at` (feet) facing `yawDegrees` (0 looks north, +z).
+PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees = 0.0f);
+
+}  // namespace nw

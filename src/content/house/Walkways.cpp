@@ -1,0 +1,193 @@
+#include "content/house/Walkways.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+#include "content/house/House.hpp"
+
+namespace nw::house {
+
+namespace {
+
+constexpr float kDoorStep = 0.6f;      // doorway nodes stand this far from the wall line
+constexpr float kStairClear = 0.3f;    // the player's radius: keep this far from a flight's sides
+constexpr float kCornerOut = 0.45f;    // corner nodes, a little further out than the clearance
+constexpr float kRoomInset = 0.45f;    // wall thickness plus the player's radius
+constexpr float kBottomOut = 0.7f;     // the foot of the stairs, before the first step
+constexpr float kLevelTolerance = 1.0f;
+
+glm::vec2 xz(glm::vec3 p) { return {p.x, p.z}; }
+
+bool segmentHitsRect(glm::vec2 a, glm::vec2 b, glm::vec2 min, glm::vec2 max) {
+    float t0 = 0.0f, t1 = 1.0f;
+    const glm::vec2 d = b - a;
+    for (int i = 0; i < 2; ++i) {
+        if (std::abs(d[i]) < 1e-6f) {
+            if (a[i] < min[i] || a[i] > max[i]) return false;
+            continue;
+        }
+        float ta = (min[i] - a[i]) / d[i], tb = (max[i] - a[i]) / d[i];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool insideRect(glm::vec2 p, glm::vec2 min, glm::vec2 max) {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+}
+
+glm::vec2 stairFoot(const Stairs& s) { return s.bottomEdgeCenter() - s.dir * kBottomOut; }
+glm::vec2 stairHead(const Stairs& s) { return s.topEdgeCenter() + s.dir * std::min(s.landing, 0.5f); }
+
+}  // namespace
+
+glm::vec2 Walkways::spotOf(const HouseLayout& layout, const Room& room) {
+    for (const Stairs& s : layout.stairs)
+        if (s.room == room.name && insideRect(room.center(), s.min - kStairClear, s.max + kStairClear))
+            return stairFoot(s);
+    return room.center();
+}
+
+int Walkways::addNode(glm::vec3 at, const std::string& room) {
+    nodes_.push_back({at, room});
+    edges_.emplace_back();
+    return int(nodes_.size()) - 1;
+}
+
+void Walkways::link(int a, int b, const std::string& door) {
+    const float len = glm::distance(nodes_[a].at, nodes_[b].at);
+    edges_[a].push_back({b, len, door});
+    edges_[b].push_back({a, len, door});
+}
+
+bool Walkways::clear(const Room& room, glm::vec2 a, glm::vec2 b) const {
+    for (const Stairs& s : layout_->stairs)
+        if (s.room == room.name && segmentHitsRect(a, b, s.min - kStairClear, s.max + kStairClear)) return false;
+    return true;
+}
+
+void Walkways::build(const HouseLayout& layout, House& house) {
+    layout_ = &layout;
+    std::vector<int> heads(layout.stairs.size(), -1);
+    for (const Room& r : layout.rooms) {
+        const float y = r.baseY();
+        addNode({spotOf(layout, r).x, y, spotOf(layout, r).y}, r.name);
+        for (std::size_t i = 0; i < layout.stairs.size(); ++i) {
+            const Stairs& s = layout.stairs[i];
+            if (s.room != r.name) continue;
+            for (glm::vec2 c : {glm::vec2(s.min.x, s.min.y), glm::vec2(s.min.x, s.max.y), glm::vec2(s.max.x, s.min.y),
+                                glm::vec2(s.max.x, s.max.y)}) {
+                const glm::vec2 out = c + glm::sign(c - (s.min + s.max) * 0.5f) * kCornerOut;
+                if (r.containsXz(out, kRoomInset)) addNode({out.x, y, out.y}, r.name);
+            }
+            const glm::vec2 foot = stairFoot(s), head = stairHead(s);
+            const int a = addNode({foot.x, y, foot.y}, r.name);
+            heads[i] = addNode({head.x, levelY(s.floor + 1), head.y}, r.name);
+            link(a, heads[i]);
+        }
+    }
+    for (const Doorway& d : layout.doorways) {
+        int ends[2] = {-1, -1};
+        const std::string* names[2] = {&d.roomA, &d.roomB};
+        for (int k = 0; k < 2; ++k) {
+            const Room& r = *layout.room(*names[k]);
+            if (d.floor == r.floor) {
+                const glm::vec2 p = d.at + Room::inward(r.sideOf(d.at)) * kDoorStep;
+                ends[k] = addNode({p.x, levelY(d.floor), p.y}, r.name);
+                continue;
+            }
+            // The upper floor of a stairwell: the doorway opens onto the head of its stairs.
+            for (std::size_t i = 0; i < layout.stairs.size(); ++i)
+                if (layout.stairs[i].room == r.name && layout.stairs[i].floor + 1 == d.floor) ends[k] = heads[i];
+        }
+        if (ends[0] >= 0 && ends[1] >= 0) link(ends[0], ends[1], d.door);
+    }
+    // Within a room every two nodes on its floor see each other unless stairs stand between them.
+    for (const Room& r : layout.rooms)
+        for (int a = 0; a < int(nodes_.size()); ++a)
+            for (int b = a + 1; b < int(nodes_.size()); ++b) {
+                const Node &na = nodes_[a], &nb = nodes_[b];
+                if (na.room != r.name || nb.room != r.name) continue;
+                if (std::abs(na.at.y - r.baseY()) > 0.01f || std::abs(nb.at.y - r.baseY()) > 0.01f) continue;
+                if (clear(r, xz(na.at), xz(nb.at))) link(a, b);
+            }
+    for (auto& [name, door] : house.doors) doors_.push_back({name, door.collider, door.animator});
+}
+
+std::vector<std::pair<int, float>> Walkways::attach(glm::vec3 p) const {
+    std::vector<std::pair<int, float>> out;
+    if (const Room* r = layout_->roomAt(p)) {
+        for (int i = 0; i < int(nodes_.size()); ++i) {
+            const Node& n = nodes_[i];
+            if (n.room == r->name && std::abs(n.at.y - p.y) < kLevelTolerance && clear(*r, xz(p), xz(n.at)))
+                out.emplace_back(i, glm::distance(p, n.at));
+        }
+        // On the stairs themselves: up or down the flight.
+        for (const Stairs& s : layout_->stairs) {
+            if (s.room != r->name || !insideRect(xz(p), s.min - kStairClear, s.max + kStairClear)) continue;
+            for (int i = 0; i < int(nodes_.size()); ++i) {
+                const glm::vec2 q = xz(nodes_[i].at);
+                if (nodes_[i].room == r->name && (glm::distance(q, stairFoot(s)) < 1e-3f || glm::distance(q, stairHead(s)) < 1e-3f))
+                    out.emplace_back(i, glm::distance(p, nodes_[i].at));
+            }
+        }
+    }
+    if (out.empty())  // in a doorway or a wall line: the nodes right beside it
+        for (int i = 0; i < int(nodes_.size()); ++i) {
+            const Node& n = nodes_[i];
+            if (glm::distance(xz(n.at), xz(p)) < 1.5f && std::abs(n.at.y - p.y) < 1.5f)
+                out.emplace_back(i, glm::distance(p, n.at));
+        }
+    return out;
+}
+
+bool Walkways::plan(glm::vec3 from, glm::vec3 to, std::vector<Waypoint>& out, std::string& error) const {
+    out.clear();
+    const auto starts = attach(from), goals = attach(to);
+    if (starts.empty()) return (error = "the player stands off the house's walkways"), false;
+    if (goals.empty()) return (error = "the target lies off the house's walkways"), false;
+    const int n = int(nodes_.size());
+    std::vector<float> dist(n, std::numeric_limits<float>::infinity());
+    std::vector<int> prev(n, -1);
+    std::vector<const Edge*> via(n, nullptr);
+    using Item = std::pair<float, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    for (auto [i, d] : starts) {
+        dist[i] = d;
+        open.push({d, i});
+    }
+    while (!open.empty()) {
+        auto [d, i] = open.top();
+        open.pop();
+        if (d > dist[i]) continue;
+        for (const Edge& e : edges_[i])
+            if (d + e.length < dist[e.to]) {
+                dist[e.to] = d + e.length;
+                prev[e.to] = i;
+                via[e.to] = &e;
+                open.push({dist[e.to], e.to});
+            }
+    }
+    int best = -1;
+    float bestCost = std::numeric_limits<float>::infinity();
+    for (auto [i, d] : goals)
+        if (dist[i] + d < bestCost) bestCost = dist[i] + d, best = i;
+    if (best < 0) return (error = "no walkway leads there"), false;
+    for (int i = best; i >= 0; i = prev[i]) out.push_back({nodes_[i].at, via[i] ? via[i]->door : std::string()});
+    std::reverse(out.begin(), out.end());
+    out.push_back({to, {}});
+    return true;
+}
+
+bool Walkways::doorBlocks(const std::string& door) const {
+    for (const DoorRef& d : doors_)
+        if (d.name == door) return d.collider && d.collider->live();
+    return false;
+}
+
+}  // namespace nw::house
