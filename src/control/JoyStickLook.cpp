@@ -14,6 +14,7 @@ void JoyStickLook::LockCursor() {
 }
 
 void JoyStickLook::update() {
+    if (!TouchField) return;  // the pad was destroyed to end the chapter: nothing to look with
     const float yaw = TouchField->TouchDist.x * mouseSensitivity * deltaTime();
     float pitch = TouchField->TouchDist.y * mouseSensitivity * deltaTime();
     xAxisClamp += pitch;

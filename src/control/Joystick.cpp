@@ -29,6 +29,10 @@ void Joystick::onPointerDown(const PointerEvent& e) {
 }
 
 void Joystick::onPointerUp(const PointerEvent&) {
+    release();
+}
+
+void Joystick::release() {
     if (musicSource) musicSource->stop();
     Pressed = false;
     InputVector = glm::vec2(0.0f);

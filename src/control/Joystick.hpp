@@ -28,8 +28,11 @@ public:
     bool handlesPointer() const override { return true; }
     void onPointerDown(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;
+    // Hidden while held (movement switched off): released, so the player does not walk on.
+    void onDisable() override { release(); }
 
 private:
+    void release();
     glm::vec2 lastPointer_{0.0f};
 };
 

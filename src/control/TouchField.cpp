@@ -15,6 +15,11 @@ void TouchField::onPointerUp(const PointerEvent&) {
     Pressed = false;
 }
 
+void TouchField::onDisable() {
+    Pressed = false;
+    TouchDist = glm::vec2(0.0f);
+}
+
 void TouchField::update() {
     if (!Pressed) {
         TouchDist = glm::vec2(0.0f);

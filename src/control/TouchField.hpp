@@ -17,6 +17,8 @@ public:
     bool handlesPointer() const override { return true; }
     void onPointerDown(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;
+    // Hidden while held: no stale drag keeps turning the view.
+    void onDisable() override;
 };
 
 }  // namespace nw

@@ -222,6 +222,51 @@ TEST_F(ControlsTest, LiftingOneFingerNeverMovesTheOtherControl) {
     }
 }
 
+// Movement is switched off by hiding or destroying the controls, possibly while a thumb is on them.
+TEST_F(ControlsTest, HidingOrDestroyingTheControlsWhileHeldStopsWalkingAndTurning) {
+    for (const bool destroyControls : {false, true}) {
+        SCOPED_TRACE(destroyControls);
+        build();
+        frames(30);
+        down(0, kStickCentre + glm::vec2(0, kStickRadius));
+        down(1, kPadCentre);
+        frames(1);
+        move(1, kPadCentre + glm::vec2(20, 0));
+        frames(1);
+        const std::size_t logBefore = engine.log().lines().size();
+        if (destroyControls) {
+            engine.scene()->destroy(stick->gameObject());
+            engine.scene()->destroy(pad->gameObject());
+        } else {
+            stick->gameObject().setActive(false);
+            pad->gameObject().setActive(false);
+            EXPECT_FALSE(sound->isPlaying());
+        }
+        frames(1);
+        const glm::vec3 at = body->transform().position();
+        const float heading = body->transform().eulerAngles().y;
+        runFor(0.5f);
+        EXPECT_NEAR(body->transform().position().z, at.z, 1e-4f);
+        EXPECT_NEAR(body->transform().eulerAngles().y, heading, 1e-4f);
+        EXPECT_TRUE(cc->isGrounded());
+        EXPECT_EQ(engine.log().lines().size(), logBefore);  // no error line every frame
+    }
+}
+
+TEST_F(ControlsTest, LookingStraightUpKeepsTheHeading) {
+    build();
+    down(1, kPadCentre);
+    frames(1);
+    move(1, kPadCentre + glm::vec2(30, 0));
+    frames(1);
+    move(1, kPadCentre + glm::vec2(30, 200));
+    frames(1);
+    ASSERT_FLOAT_EQ(look->xAxisClamp, 90.0f);
+    EXPECT_NEAR(camera->transform().forward().y, 1.0f, 1e-4f);
+    // Looking up, the top of the view points back along the way the body faces.
+    EXPECT_NEAR(glm::dot(camera->transform().up(), -body->transform().forward()), 1.0f, 1e-4f);
+}
+
 TEST_F(ControlsTest, MouseHeldStickFollowsTheMouse) {
     build();
     down(-1, kStickCentre + glm::vec2(-20, 0));

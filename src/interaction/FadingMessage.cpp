@@ -1,0 +1,67 @@
+#include "interaction/FadingMessage.hpp"
+
+#include "engine/GameObject.hpp"
+#include "interaction/FadeTextToFullAlpha.hpp"
+
+namespace nw {
+
+void FadingMessage::awake() {
+    if (!data_.createdAtStartUp) create();
+}
+
+void FadingMessage::start() {
+    if (data_.createdAtStartUp) create();
+}
+
+void FadingMessage::create() {
+    language = readLanguage();
+    if (data_.label == MessageLabel::Own) text = gameObject().getComponent<Text>();
+    text1printed = false;
+}
+
+void FadingMessage::update() {
+    timeLeft -= deltaTime();
+    if (!text1printed && !(timeLeft > data_.showAtSeconds)) show();
+    if (timeLeft < 0.0f) end();
+}
+
+void FadingMessage::show() {
+    const int row = sentenceRow();
+    const Sentence* sentence = row >= 0 ? &data_.sentences.at(row) : nullptr;
+    const char* words = nullptr;
+    if (sentence && language == 0) words = sentence->english;
+    if (sentence && language == 1) words = sentence->spanish;
+    if (words) text->text = words;
+    startRoutine(FadeTextToFullAlpha(data_.fadeSeconds, text));
+    text1printed = true;
+}
+
+void FadingMessage::end() {
+    switch (data_.end) {
+        case MessageEnd::DestroyObject:
+            beforeEnd();
+            destroy(gameObject());
+            break;
+        case MessageEnd::DestroyLabelAndSelf:
+            beforeEnd();
+            if (text) destroy(*text);
+            destroySelf();
+            break;
+        case MessageEnd::DestroyLabelAndObject:
+            beforeEnd();
+            if (text) destroy(*text);
+            destroy(gameObject());
+            break;
+        case MessageEnd::HideAndRearm:
+            timeLeft = data_.rearmSeconds;
+            gameObject().setActive(false);
+            break;
+        case MessageEnd::HideWithoutRearming:
+            gameObject().setActive(false);
+            break;
+        case MessageEnd::None:
+            break;
+    }
+}
+
+}  // namespace nw

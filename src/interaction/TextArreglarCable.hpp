@@ -1,0 +1,12 @@
+#pragma once
+// The player's reminder that the cable must be fixed.
+#include "interaction/FadingMessage.hpp"
+
+namespace nw {
+
+class TextArreglarCable final : public StoryMessage {
+public:
+    TextArreglarCable() : StoryMessage(MessageId::TextArreglarCable) {}
+};
+
+}  // namespace nw
