@@ -6,6 +6,10 @@ void registerScenes(Engine& engine) {
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene("Language", buildLanguageScene);
     engine.registerScene("House", buildHouseScene);
+    engine.registerScene("Scene_1", buildScene1);
+    engine.registerScene("Scene_2", buildScene2);
+    for (const char* later : {"Scene_3", "Scene_4", "Scene_5"})
+        if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
 }
 

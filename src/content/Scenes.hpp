@@ -13,5 +13,8 @@ void buildBootScene(Scene& scene);
 void buildLanguageScene(Scene& scene);
 void buildMenuPlaceholderScene(Scene& scene);
 void buildHouseScene(Scene& scene);
+void buildScene1(Scene& scene);
+void buildScene2(Scene& scene);
+void buildChapterPlaceholderScene(Scene& scene);
 
 }  // namespace nw
