@@ -17,6 +17,8 @@ struct AppOptions {
     bool fullscreen = false;
     float quitAfter = 0.0f;    // window: close by itself after this much game time (0: never)
     std::string captureFile;  // window: write the last frame here as PNG before closing
+    bool vsync = true;        // window: wait for the display between frames
+    bool stats = false;       // window: print start-up time, frame rate and memory
 };
 
 }  // namespace nw

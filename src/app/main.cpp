@@ -36,20 +36,27 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", o.headless, "Run without a window on the simulated clock (needs --script)");
     app.add_option("--data-dir", o.dataDir, "Folder for the save files (default: $XDG_DATA_HOME/nightwake)");
     app.add_option("--seed", o.seed, "Seed of the random generator (default: 0 headless, random in a window)");
-    app.add_option("--dt", o.dt, "Headless frame time in seconds (default: 1/60)")
+    app.add_option("--dt", o.dt, "Frame time of a scenario script in seconds (default: 1/60)")
         ->check(CLI::Range(0.0001f, 1.0f));
     app.add_option("--scene", o.scene, "Start in this scene instead of the boot scene");
-    app.add_option("--script", o.script, "Scenario script to play (one command a line)")->check(CLI::ExistingFile);
+    app.add_option("--script", o.script,
+                   "Scenario script to play (one command a line); in the window each of its frames is shown")
+        ->check(CLI::ExistingFile);
     app.add_option("--width", o.width, "Window width in pixels (default: 1280)")->check(CLI::Range(160, 16384));
     app.add_option("--height", o.height, "Window height in pixels (default: 720)")->check(CLI::Range(120, 16384));
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
-    app.add_option("--quit-after", o.quitAfter, "Window: close by itself after this many seconds")
+    app.add_option("--quit-after", o.quitAfter, "Window: close by itself after this many seconds of play")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--capture", o.captureFile, "Window: save the last frame to this PNG before closing");
+    app.add_option("--capture", o.captureFile,
+                   "Window: save the last frame to this PNG before closing (with --quit-after or --script)");
+    bool noVsync = false;
+    app.add_flag("--no-vsync", noVsync, "Window: do not wait for the display between frames");
+    app.add_flag("--stats", o.stats, "Window: print the time to the first frame, the median frame rate and peak memory");
     app.footer("Scenario commands: wait S, press NAME, goto NAME, walk-to NAME, touch down|move|up ID X Y,\n"
                "key down|up KEY, mouse down|up|move X Y, expect scene|active|inactive|gone NAME,\n"
                "expect text NAME \"TEXT\", expect file /NAME \"CONTENT\", expect log \"TEXT\", dump.");
     CLI11_PARSE(app, argc, argv);
+    o.vsync = !noVsync;
 
     if (o.headless && o.script.empty()) {
         std::cerr << "--headless needs --script FILE\n";

@@ -10,6 +10,7 @@ void registerScenes(Engine& engine) {
     engine.registerScene("Scene_2", buildScene2);
     for (const char* later : {"Scene_3", "Scene_4", "Scene_5"})
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
+    engine.registerScene("DeviceTest", buildDeviceTestScene);
     if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
 }
 

@@ -16,5 +16,6 @@ void buildHouseScene(Scene& scene);
 void buildScene1(Scene& scene);
 void buildScene2(Scene& scene);
 void buildChapterPlaceholderScene(Scene& scene);
+void buildDeviceTestScene(Scene& scene);  // the window device's own check
 
 }  // namespace nw

@@ -137,7 +137,9 @@ HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout,
     volume.center = {d.width * 0.5f, 1.1f, 0.0f};
     volume.size = {d.width + 0.6f, 2.2f, 2.0f};
     auto& anim = door.addComponent<Animator>();
-    anim.swingEuler = {0.0f, 90.0f, 0.0f};
+    // A quarter turn one way swings the leaf toward local -z: pick the way that leads into roomB.
+    const glm::vec3 minusZ = door.transform().rotation() * glm::vec3(0, 0, -1);
+    anim.swingEuler = {0.0f, glm::dot(glm::vec2(minusZ.x, minusZ.z), normal) > 0 ? 90.0f : -90.0f, 0.0f};
     out.door = door;
     out.animator = anim;
     out.collider = solid;

@@ -110,9 +110,9 @@ HouseLayout makeStandard() {
     door("", "escaleras_sotano", "sotano", -1, {6, 21.7f});
     door("sotano_abandonado", "sotano", "sotano_abandonado", -1, {9, 24});
     door("", "escaleras", "pasillo_arriba", 1, {6, 3.2f});
-    door("dormitorio", "dormitorio", "pasillo_arriba", 1, {4, 3});
-    door("banio", "banio", "pasillo_arriba", 1, {4, 7.5f});
-    door("trastero", "trastero", "pasillo_arriba", 1, {4, 10.5f});
+    door("dormitorio", "pasillo_arriba", "dormitorio", 1, {4, 3});
+    door("banio", "pasillo_arriba", "banio", 1, {4, 7.5f});
+    door("trastero", "pasillo_arriba", "trastero", 1, {4, 10.5f});
     door("desvan", "pasillo_arriba", "escaleras_desvan", 1, {6, 9});
     door("", "escaleras_desvan", "desvan", 2, {6, 11.2f});
 

@@ -39,7 +39,8 @@ struct Room {
     }
 };
 
-// A gap in the wall two rooms share, at floor `floor`. With a door name it carries a door.
+// A gap in the wall two rooms share, at floor `floor`. With a door name it carries a door, which
+// swings open into roomB (so that an open door never stands across a hallway).
 struct Doorway {
     std::string door;  // empty: an open passage
     std::string roomA, roomB;

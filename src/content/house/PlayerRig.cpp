@@ -1,6 +1,11 @@
 #include "content/house/PlayerRig.hpp"
 
 #include "content/UiKit.hpp"
+#include "content/media/Sounds.hpp"
+#include "control/JoyStickLook.hpp"
+#include "control/JoyStickPlayer.hpp"
+#include "control/Joystick.hpp"
+#include "control/TouchField.hpp"
 
 namespace nw {
 
@@ -12,6 +17,7 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     // The look pad first, so the stick (created later) is hit before it where they meet.
     Image& pad = ui::image(scene, canvas, "TouchField", {960, 360}, {640, 720}, nullptr, {1, 1, 1, 0});
     rig.touchpad = pad.gameObject();
+    pad.gameObject().addComponent<TouchField>();
     Image& stick = ui::image(scene, canvas, "Joystick", {200, 200}, {240, 240}, ui::caption("joystick_fondo", ""),
                              {1, 1, 1, 0.25f});
     rig.joystick = stick.gameObject();
@@ -19,6 +25,14 @@ void buildControls(Scene& scene, PlayerRig& rig) {
                             ui::caption("joystick_mando", ""), {1, 1, 1, 0.5f});
     knob.raycastTarget = false;
     rig.handle = knob.gameObject();
+    auto& js = stick.gameObject().addComponent<Joystick>();
+    js.Handle = knob.gameObject().getComponent<RectTransform>();
+    auto& steps = stick.gameObject().addComponent<AudioSource>();  // footsteps while the stick is held
+    steps.clip = media::sound(media::Sound::Footsteps);
+    steps.loop = true;
+    steps.volume = 0.5f;
+    js.musicSource = steps;
+    rig.stick = js;
     Image& block = ui::image(scene, canvas, "bloqueo_movimiento", {200, 200}, {300, 300}, nullptr, {0, 0, 0, 0});
     rig.movementBlock = block.gameObject();
     block.gameObject().setActive(false);
@@ -60,6 +74,12 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     rig.flashlight = torch;
 
     buildControls(scene, rig);
+    auto& walk = player.addComponent<JoyStickPlayer>();
+    walk.Joystick = rig.stick;
+    walk.movementSpeed = PlayerRig::kMovementSpeed;
+    auto& look = cam.addComponent<JoyStickLook>();
+    look.playerBody = player;
+    look.mouseSensitivity = PlayerRig::kLookSensitivity;
     return rig;
 }
 

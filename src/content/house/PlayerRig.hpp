@@ -2,6 +2,7 @@
 // The player: an object tagged "Player" with its character controller and body, the camera at eye
 // height with the flashlight in hand, and the on-screen controls (the stick bottom-left, the look
 // pad over the right half of the screen) on their own canvas, plus the movement block.
+#include "control/Joystick.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Render.hpp"
 #include "engine/Scene.hpp"
@@ -12,6 +13,7 @@ namespace nw {
 struct PlayerRig {
     static constexpr float kEyeHeight = 1.6f;
     static constexpr float kMovementSpeed = 2.5f;  // metres per second at full deflection
+    static constexpr float kLookSensitivity = 8.0f;  // degrees per pixel per second
 
     Ref<GameObject> player;  // tagged "Player"
     Ref<CharacterController> controller;
@@ -22,6 +24,7 @@ struct PlayerRig {
     Ref<GameObject> canvas;
     Ref<GameObject> joystick;  // the stick's background; its first child is the knob
     Ref<GameObject> handle;
+    Ref<Joystick> stick;
     Ref<GameObject> touchpad;
     Ref<GameObject> movementBlock;  // while active the stick cannot be touched
 };

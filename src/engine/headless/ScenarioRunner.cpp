@@ -160,7 +160,12 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, const std::strin
     return result;
 }
 
-void ScenarioRunner::frame() { engine_.frame(dt_); }
+void ScenarioRunner::frame() {
+    if (driver_)
+        driver_(dt_);
+    else
+        engine_.frame(dt_);
+}
 
 void ScenarioRunner::runFrames(double seconds) {
     // As many whole frames as cover the time; a hair of slack keeps 5.0/ (1/60) at 300 frames.

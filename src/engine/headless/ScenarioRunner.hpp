@@ -7,6 +7,7 @@
 //   expect text NAME "TEXT" | expect file /NAME "CONTENT" | expect log "TEXT" | dump
 //
 // Input commands (press, touch, key, mouse) take effect in one frame, which they run.
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ public:
 
     static constexpr float kWalkLimitSeconds = 180.0f;
 
+    // A device that shows its frames (the window) steps the engine itself; by default engine.frame(dt).
+    using FrameDriver = std::function<void(float dt)>;
+    void setFrameDriver(FrameDriver driver) { driver_ = std::move(driver); }
+
 private:
     static bool parse(const std::string& text, const std::string& sourceName, std::vector<ScenarioCommand>& out,
                       ScenarioResult& error);
@@ -49,6 +54,7 @@ private:
     Engine& engine_;
     float dt_;
     std::ostream& out_;
+    FrameDriver driver_;
 };
 
 }  // namespace nw

@@ -1,0 +1,93 @@
+#include "engine/sdl/MixerAudio.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace nw {
+
+MixerAudio::~MixerAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+bool MixerAudio::open(std::string& error) {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = std::string("no sound: ") + Mix_GetError();
+        return false;
+    }
+    open_ = true;
+    int channels = 2;
+    Mix_QuerySpec(&frequency_, &format_, &channels);
+    outChannels_ = channels;
+    Mix_AllocateChannels(kChannels);
+    return true;
+}
+
+bool MixerAudio::convert(const AudioClip& clip, std::vector<Uint8>& pcm) const {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(outChannels_),
+                          frequency_) < 0)
+        return false;
+    const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
+    pcm.assign(bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)), 0);
+    std::memcpy(pcm.data(), clip.samples.data(), bytes);
+    cvt.buf = pcm.data();
+    cvt.len = static_cast<int>(bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+    pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    return true;
+}
+
+void MixerAudio::forget(Chunk& c) {
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (Mix_GetChunk(ch) == c.chunk) Mix_HaltChannel(ch);
+    Mix_FreeChunk(c.chunk);
+    c.chunk = nullptr;
+}
+
+Mix_Chunk* MixerAudio::chunkFor(const AudioClipRef& clip) {
+    // Clips of scenes gone for good leave with them.
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->second.clip.expired()) {
+            forget(it->second);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto it = chunks_.find(clip.get());
+    if (it != chunks_.end()) return it->second.chunk;
+    Chunk c;
+    c.clip = clip;
+    if (!convert(*clip, c.pcm) || c.pcm.empty()) return nullptr;
+    c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
+    if (!c.chunk) return nullptr;
+    return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
+}
+
+void MixerAudio::play(const AudioSource& source) {
+    if (!open_) return;
+    stop(source);
+    if (!source.clip || source.clip->samples.empty()) return;
+    Mix_Chunk* chunk = chunkFor(source.clip);
+    if (!chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return;
+    Mix_Volume(channel, static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    owners_[static_cast<std::size_t>(channel)] = &source;
+}
+
+void MixerAudio::stop(const AudioSource& source) {
+    if (!open_) return;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (owners_[static_cast<std::size_t>(ch)] != &source) continue;
+        owners_[static_cast<std::size_t>(ch)] = nullptr;
+        if (Mix_Playing(ch)) Mix_HaltChannel(ch);
+    }
+}
+
+}  // namespace nw

@@ -1,0 +1,45 @@
+#pragma once
+// Makes the scene's audio sources heard through SDL_mixer. The game clock still decides "is playing";
+// this only plays the clip's samples on a free channel and halts it on stop.
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.hpp"
+
+namespace nw {
+
+class MixerAudio final : public AudioDevice {
+public:
+    static constexpr int kChannels = 32;
+
+    MixerAudio() = default;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+    ~MixerAudio() override;
+
+    bool open(std::string& error);
+    void play(const AudioSource& source) override;
+    void stop(const AudioSource& source) override;
+
+private:
+    struct Chunk {
+        std::weak_ptr<const AudioClip> clip;
+        std::vector<Uint8> pcm;  // in the mixer's own format; the chunk points into it
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* chunkFor(const AudioClipRef& clip);
+    bool convert(const AudioClip& clip, std::vector<Uint8>& pcm) const;
+    void forget(Chunk& c);
+
+    bool open_ = false;
+    int frequency_ = 44100, outChannels_ = 2;
+    Uint16 format_ = AUDIO_S16SYS;
+    std::map<const AudioClip*, Chunk> chunks_;
+    std::vector<const AudioSource*> owners_ = std::vector<const AudioSource*>(kChannels, nullptr);
+};
+
+}  // namespace nw

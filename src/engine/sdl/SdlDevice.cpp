@@ -1,0 +1,170 @@
+#include "engine/sdl/SdlDevice.hpp"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Engine.hpp"
+#include "engine/headless/ScenarioRunner.hpp"
+
+namespace nw {
+namespace {
+
+double secondsSince(unsigned long long counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// How long this process has existed (the kernel counts in clock ticks, so to about 10 ms).
+double processAgeSeconds() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat;
+    std::getline(in, stat);
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return -1.0;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
+}  // namespace
+
+int runSdlGame(Engine& engine, const AppOptions& options) {
+    SdlDevice device(engine, options);
+    std::string error;
+    if (!device.start(error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    return options.script.empty() ? device.playFree() : device.playScript();
+}
+
+SdlDevice::SdlDevice(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {}
+
+SdlDevice::~SdlDevice() {
+    // The engine outlives the device: leave it nothing that points here.
+    engine_.setRenderHook({});
+    engine_.setAudio(nullptr);
+    engine_.services().provide<ImageEncoder>(nullptr);
+}
+
+bool SdlDevice::start(std::string& error) {
+    if (!session_.start(error)) return false;
+    if (!window_.open("Nightwake", {options_.width, options_.height}, options_.fullscreen, options_.vsync, error))
+        return false;
+    renderer_ = std::make_unique<GlRenderer>(engine_);
+    if (!renderer_->create(engine_.paths().application("/DejaVuSans.ttf"), error)) return false;
+    input_ = std::make_unique<SdlInput>(engine_.input());
+    if (session_.hasAudio()) {
+        audio_ = std::make_unique<MixerAudio>();
+        std::string soundError;
+        if (audio_->open(soundError)) {
+            engine_.setAudio(audio_.get());
+        } else {
+            engine_.log().write(soundError);
+            audio_.reset();
+        }
+    }
+    engine_.services().provide<ImageEncoder>(&png_);
+    engine_.setRenderHook([this](Scene& scene) { renderer_->render(scene); });
+    lastPresent_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlDevice::pollEvents() {
+    SDL_Event e;
+    const glm::ivec2 window = window_.size(), screen = window_.drawableSize();
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.toggleFullscreen();
+        input_->handle(e, window, screen);
+    }
+}
+
+void SdlDevice::step(float dt, bool captureThis) {
+    const glm::ivec2 screen = window_.drawableSize();
+    engine_.screen() = {std::max(1, screen.x), std::max(1, screen.y)};
+    input_->updateSticks();
+    engine_.frame(dt);
+    if (captureThis) capture();
+    window_.present();
+    noteFrame();
+}
+
+void SdlDevice::noteFrame() {
+    const unsigned long long now = SDL_GetPerformanceCounter();
+    if (frameSeconds_.empty() && options_.stats)
+        std::cout << "stats: first-frame-ms=" << static_cast<long>(processAgeSeconds() * 1000.0) << std::endl;
+    frameSeconds_.push_back(static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    lastPresent_ = now;
+}
+
+void SdlDevice::capture() {
+    if (options_.captureFile.empty()) return;
+    const Screen& s = engine_.screen();
+    std::string error;
+    if (!png_.writePng(options_.captureFile, s.width, s.height, GlRenderer::readPixels(s.width, s.height), error))
+        std::cerr << "cannot write " << options_.captureFile << ": " << error << "\n";
+}
+
+int SdlDevice::playFree() {
+    double played = 0.0;
+    float dt = 1.0f / 60.0f;  // the first frame has no previous one to measure from
+    unsigned long long frameStart = SDL_GetPerformanceCounter();
+    while (true) {
+        pollEvents();
+        if (quit_) break;
+        const bool last = options_.quitAfter > 0.0f && played + dt >= options_.quitAfter;
+        step(dt, last);
+        played += dt;
+        if (last) break;
+        dt = std::min(kLongestFrameSeconds, static_cast<float>(secondsSince(frameStart)));
+        frameStart = SDL_GetPerformanceCounter();
+    }
+    reportStats();
+    return 0;
+}
+
+int SdlDevice::playScript() {
+    ScenarioRunner runner(engine_, options_.dt, std::cout);
+    runner.setFrameDriver([this](float dt) {
+        pollEvents();
+        if (!quit_) step(dt, false);
+    });
+    const ScenarioResult result = runner.runFile(options_.script);
+    if (!quit_) step(options_.dt, true);  // one more frame to show and capture where the script ended
+    reportStats();
+    if (quit_) return 0;
+    if (!result.ok) {
+        std::cerr << "FAILED " << result.message << "\n";
+        return 1;
+    }
+    std::cout << "scenario passed: " << options_.script << "\n";
+    return 0;
+}
+
+void SdlDevice::reportStats() const {
+    if (!options_.stats) return;
+    std::vector<double> steady(frameSeconds_.begin() + std::min<std::size_t>(kWarmUpFrames, frameSeconds_.size()),
+                               frameSeconds_.end());
+    double medianFps = 0.0;
+    if (!steady.empty()) {
+        std::nth_element(steady.begin(), steady.begin() + steady.size() / 2, steady.end());
+        medianFps = 1.0 / std::max(1e-9, steady[steady.size() / 2]);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::cout << "stats: frames=" << frameSeconds_.size() << " median-fps=" << medianFps
+              << " peak-rss-mb=" << static_cast<double>(usage.ru_maxrss) / 1024.0 << std::endl;
+}
+
+}  // namespace nw

@@ -1,0 +1,58 @@
+#pragma once
+// The real device: a window with OpenGL ES rendering, sound, text and touch/mouse/keyboard/gamepad
+// input, driving the engine once a frame with the real frame time. Only app/ names it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.hpp"
+#include "engine/sdl/GlRenderer.hpp"
+#include "engine/sdl/MixerAudio.hpp"
+#include "engine/sdl/SdlInput.hpp"
+#include "engine/sdl/SdlPngEncoder.hpp"
+#include "engine/sdl/SdlSession.hpp"
+#include "engine/sdl/SdlWindow.hpp"
+
+namespace nw {
+
+class Engine;
+
+// Plays until the window closes (exit code 0), --quit-after runs out, or a --script ends.
+int runSdlGame(Engine& engine, const AppOptions& options);
+
+class SdlDevice final {
+public:
+    static constexpr float kLongestFrameSeconds = 0.1f;  // a stall must not throw the game ahead
+    static constexpr int kWarmUpFrames = 10;             // left out of the frame-rate figure
+
+    SdlDevice(Engine& engine, const AppOptions& options);
+    SdlDevice(const SdlDevice&) = delete;
+    SdlDevice& operator=(const SdlDevice&) = delete;
+    ~SdlDevice();
+
+    bool start(std::string& error);
+    int playFree();    // frames timed by the real clock
+    int playScript();  // a scenario script, each of its frames shown
+
+private:
+    void pollEvents();
+    void step(float dt, bool capture);
+    void capture();
+    void noteFrame();
+    void reportStats() const;
+
+    Engine& engine_;
+    const AppOptions& options_;
+    // Declared first, gone last: everything below needs SDL up.
+    SdlSession session_;
+    SdlWindow window_;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<MixerAudio> audio_;
+    std::unique_ptr<SdlInput> input_;
+    SdlPngEncoder png_;
+    bool quit_ = false;
+    unsigned long long lastPresent_ = 0;
+    std::vector<double> frameSeconds_;
+};
+
+}  // namespace nw

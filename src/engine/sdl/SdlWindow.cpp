@@ -1,0 +1,51 @@
+#include "engine/sdl/SdlWindow.hpp"
+
+namespace nw {
+
+SdlWindow::~SdlWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::open(const std::string& title, glm::ivec2 size, bool fullscreen, bool vsync, std::string& error) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window_) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("no OpenGL ES 3.0: ") + SDL_GetError();
+        return false;
+    }
+    // Adaptive sync where the driver has it, plain sync otherwise.
+    if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!vsync) SDL_GL_SetSwapInterval(0);
+    return true;
+}
+
+void SdlWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+glm::ivec2 SdlWindow::size() const {
+    glm::ivec2 s{0};
+    SDL_GetWindowSize(window_, &s.x, &s.y);
+    return s;
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+    glm::ivec2 s{0};
+    SDL_GL_GetDrawableSize(window_, &s.x, &s.y);
+    return s;
+}
+
+}  // namespace nw
