@@ -85,9 +85,9 @@ GameObject& ChapterScene::diaryVolume() {
 }
 
 void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
-    GameObject& es = ui::image(scene, *overlays, "diario", {640, 360}, {560, 700}, media::diaryPages(1)).gameObject();
+    GameObject& es = ui::image(scene, *overlays, "paginas_diario", {640, 360}, {560, 700}, media::diaryPages(1)).gameObject();
     GameObject& en =
-        ui::image(scene, *overlays, "diario_eng", {640, 360}, {560, 700}, media::diaryPages(0)).gameObject();
+        ui::image(scene, *overlays, "paginas_diario_eng", {640, 360}, {560, 700}, media::diaryPages(0)).gameObject();
     es.setActive(false);
     en.setActive(false);
     AudioSource& page = sound("sonido_diario", media::Sound::Paper);

@@ -11,8 +11,8 @@ public:
     Ref<Variables> vaso;
 
 protected:
-    bool mayShow() const override { return fixable(); }
-    bool mayHide() const override { return fixable(); }
+    bool mayShow() const override { return fixable() && button; }
+    bool mayHide() const override { return fixable() && button; }  // the button goes once pressed
 
 private:
     bool fixable() const { return vaso->vasoagua == 1 && vaso->llamada == 0; }
