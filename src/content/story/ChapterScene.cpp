@@ -94,6 +94,7 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     ActionButton open = actionButton(scene, *canvas, "Button_OpenDiario", {});
     ActionButton close = actionButton(scene, *overlays, "Button_CloseDiary", {});
     close.object->getComponent<RectTransform>()->anchoredPosition = {1100, 80};
+    open.object->getComponent<RectTransform>()->anchoredPosition = {640, 260};  // clear of a door's button
     auto& o = open.object->addComponent<Button_OpenDiario>();
     auto& c = close.object->addComponent<Button_CloseDiary>();
     for (DiaryButton* b : {static_cast<DiaryButton*>(&o), static_cast<DiaryButton*>(&c)}) {

@@ -104,12 +104,9 @@ private:
 
     void telephone() {
         AudioSource& ringing = sound("sonido_telefono", media::Sound::PhoneRing, true);
-        // Across the hallway between the kitchen and the entrance: passed on the way to and from the glass.
-        const glm::vec3 kitchenDoor = house.door("cocina").trigger->transform().position();
-        const glm::vec3 salaDoor = house.door("sala").trigger->transform().position();
-        glm::vec3 across = (kitchenDoor + salaDoor) * 0.5f;
-        across.x = house.spot("pasillo").transform().position().x;
-        auto& ring = volumeAt(scene, "Trigger_telef_1", across, {2.0f, 2.0f, 0.8f}).addComponent<Trigger_telef_1>();
+        // Just inside the entrance hall from the hallway: the telephone is heard on entering it.
+        const glm::vec3 hall = house.spot("entrada").transform().position() + glm::vec3(1.4f, 0.0f, 0.0f);
+        auto& ring = volumeAt(scene, "Trigger_telef_1", hall, {0.6f, 2.0f, 1.2f}).addComponent<Trigger_telef_1>();
         ring.variables = variables;
         ring.text_telefono_1 = message<Text_telephone_1>("Text_telephone_1");
         ring.musicClip = media::sound(media::Sound::PhoneRing);
