@@ -84,11 +84,9 @@ private:
 
     void headache() {
         effect = story::overlay(scene, *canvas, "headache", {0.45f, 0.0f, 0.0f, 0.25f});
-        // Between the living-room door and the stairs: on the way back from the kitchen.
-        const float towardStairs = house.door("escaleras").trigger->transform().position().z -
-                                   house.door("salon").trigger->transform().position().z;
-        auto& strike = volumeAt(scene, "TriggerHeadache", acrossHallway("salon", towardStairs * 0.5f),
-                                {2.0f, 2.0f, 0.8f})
+        // Just inside the living room, whose door swings open by itself after the glass: a player who
+        // goes straight back to bed sleeps without the headache.
+        auto& strike = volumeAt(scene, "TriggerHeadache", insideDoor("salon", "salon", 1.0f), {1.0f, 2.0f, 1.6f})
                            .addComponent<TriggerHeadache>();
         strike.text = message<TextHeadache>("TextHeadache");
         strike.variables = variables;
@@ -142,7 +140,7 @@ private:
     }
 
     void sounds() {
-        volumeAt(scene, "RelojSalon", insideDoor("salon", "salon", 1.0f), {1.2f, 2.0f, 1.4f})
+        volumeAt(scene, "RelojSalon", floorUnder("reloj", "salon"), {2.0f, 2.0f, 2.0f})
             .addComponent<RelojSalon>()
             .musicSource = sound("sonido_reloj", media::Sound::ClockChime);
         volumeAt(scene, "SoundRunning", acrossHallway("cocina", 1.2f), {2.0f, 2.0f, 0.6f})
