@@ -74,7 +74,12 @@ private:
     void livingRoomDoor() {
         ButtonSalon* button = nullptr;
         door<ButtonSalon, PuertaSalon>("salon", "ButtonSalon", &button);
-        GameObject& v = volumeAt(scene, "TriggerSalonPuerta", acrossHallway("salon"), {2.0f, 2.0f, 0.8f});
+        // Between the kitchen and the living room, clear of the door's own prompt volume: the door swings
+        // open ahead of a player coming back from the glass, and no "Open door" is left on screen.
+        const float towardSalon = house.door("salon").trigger->transform().position().z -
+                                  house.door("cocina").trigger->transform().position().z;
+        GameObject& v =
+            volumeAt(scene, "TriggerSalonPuerta", acrossHallway("cocina", towardSalon * 0.5f), {2.0f, 2.0f, 0.8f});
         auto& opens = v.addComponent<TriggerSalonPuerta>();
         opens.door = house.door("salon").door;
         opens.musicSource = house.door("salon").openSound;
@@ -143,7 +148,7 @@ private:
         volumeAt(scene, "RelojSalon", floorUnder("reloj", "salon"), {2.0f, 2.0f, 2.0f})
             .addComponent<RelojSalon>()
             .musicSource = sound("sonido_reloj", media::Sound::ClockChime);
-        volumeAt(scene, "SoundRunning", acrossHallway("cocina", 1.2f), {2.0f, 2.0f, 0.6f})
+        volumeAt(scene, "SoundRunning", acrossHallway("salon", -2.5f), {2.0f, 2.0f, 0.6f})
             .addComponent<SoundRunning>()
             .musicSource = sound("sonido_pasos", media::Sound::Footsteps);
     }
