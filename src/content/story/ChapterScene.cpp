@@ -75,6 +75,10 @@ GlassOfWater ChapterScene::glassOfWater() {
 
 GameObject& ChapterScene::diaryVolume() {
     GameObject& diario = house.prop("diario");
+    // The diary lies on the floor by the far wall, away from the pill on the bedside table: a "Read
+    // diary" shown while the pill is taken would stay on screen until the pill's message has gone.
+    const glm::vec3 floor = house.spot("dormitorio").transform().position();
+    diario.transform().setPosition({2.8f, floor.y + 0.02f, 5.2f});
     // The diary's own collider is the prompt's volume, reaching down to the floor around the bedside.
     auto& box = diario.addComponent<BoxCollider>();
     box.isTrigger = true;
@@ -94,7 +98,7 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     ActionButton open = actionButton(scene, *canvas, "Button_OpenDiario", {});
     ActionButton close = actionButton(scene, *overlays, "Button_CloseDiary", {});
     close.object->getComponent<RectTransform>()->anchoredPosition = {1100, 80};
-    open.object->getComponent<RectTransform>()->anchoredPosition = {640, 260};  // clear of a door's button
+    open.object->getComponent<RectTransform>()->anchoredPosition = {640, 250};  // clear of a door's button
     auto& o = open.object->addComponent<Button_OpenDiario>();
     auto& c = close.object->addComponent<Button_CloseDiary>();
     for (DiaryButton* b : {static_cast<DiaryButton*>(&o), static_cast<DiaryButton*>(&c)}) {

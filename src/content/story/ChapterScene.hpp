@@ -45,7 +45,7 @@ public:
     Prompt& diary();
     // A fading message on the chapter canvas, with the chapter's state holder.
     template <class Message>
-    GameObject& message(const std::string& name, float heightOnScreen = 300.0f);
+    GameObject& message(const std::string& name, float heightOnScreen = 340.0f);
     // The sound a story component plays, on an object of its own.
     AudioSource& sound(const std::string& name, media::Sound clip, bool loop = false);
 

@@ -24,7 +24,7 @@ GameObject& overlayCanvas(Scene& scene);
 ActionButton actionButton(Scene& scene, GameObject& canvas, const std::string& name, std::function<void()> onPress);
 
 // A hidden fading-message object carrying its own label, in the middle of the screen.
-GameObject& messageObject(Scene& scene, GameObject& canvas, const std::string& name, float heightOnScreen = 300.0f);
+GameObject& messageObject(Scene& scene, GameObject& canvas, const std::string& name, float heightOnScreen = 340.0f);
 
 // A full-screen picture of one colour, hidden unless `active`.
 GameObject& overlay(Scene& scene, GameObject& canvas, const std::string& name, glm::vec4 color, bool active = false);
