@@ -17,6 +17,8 @@ struct AppOptions {
     bool fullscreen = false;
     float quitAfter = 0.0f;    // window: close by itself after this much game time (0: never)
     std::string captureFile;  // window: write the last frame here as PNG before closing
+    std::string ads;          // simulated ad SDK: kinds ready, "banner,video@3" (empty: nothing ever ready)
+    std::string network;      // "on", "off" or "auto" (empty: "off" headless, "auto" in a window)
     bool vsync = true;        // window: wait for the display between frames
     bool stats = false;       // window: print start-up time, frame rate and memory
 };

@@ -3,13 +3,38 @@
 #include <filesystem>
 #include <random>
 
+#include "app/PlatformServices.hpp"
 #include "content/Scenes.hpp"
 #include "content/house/HouseWalkDriver.hpp"
 #include "engine/Engine.hpp"
 
 namespace nw {
+namespace {
 
-bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, std::string& error) {
+bool providePlatform(Engine& engine, const AppOptions& o, PlatformServices& p, std::string& error) {
+    Log* log = &engine.log();
+    auto say = [log](const std::string& line) { log->write(line); };
+    p.ads = std::make_unique<SimulatedAdMediation>([t = &engine.time()] { return t->time(); }, say);
+    if (!p.ads->configure(o.ads, error)) return (error = "--ads: " + error), false;
+    p.review = std::make_unique<DesktopReviewService>();
+    if (o.headless) p.urlOpener = std::make_unique<LoggingUrlOpener>(say);
+    else p.urlOpener = std::make_unique<XdgUrlOpener>("xdg-open", say);
+    const std::string net = o.network.empty() ? (o.headless ? "off" : "auto") : o.network;
+    if (net != "on" && net != "off" && net != "auto") return (error = "--network: expected on, off or auto"), false;
+    p.network = std::make_unique<SystemNetworkReachability>(net == "auto" ? std::nullopt : std::optional(net == "on"));
+
+    Services& s = engine.services();
+    s.provide<AdMediation>(p.ads.get());
+    s.provide<ReviewService>(p.review.get());
+    s.provide<UrlOpener>(p.urlOpener.get());
+    s.provide<NetworkReachability>(p.network.get());
+    return true;
+}
+
+}  // namespace
+
+bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformServices& platform,
+               std::string& error) {
     Paths& paths = engine.paths();
     paths.persistentData = o.dataDir.empty() ? Paths::defaultPersistentData() : o.dataDir;
     paths.applicationData = Paths::defaultApplicationData(argv0);
@@ -24,6 +49,7 @@ bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, std::stri
     engine.setRandom(std::make_unique<SeededRandom>(seed));
     engine.screen() = {o.width, o.height};
 
+    if (!providePlatform(engine, o, platform, error)) return false;
     static HouseWalkDriver walkDriver;  // the scenario runner's walk-to, along the house's walkways
     engine.services().provide<WalkDriver>(&walkDriver);
     registerScenes(engine);

@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/GameSetup.hpp"
+#include "app/PlatformServices.hpp"
 #include "engine/Engine.hpp"
 #include "engine/headless/ScenarioRunner.hpp"
 
@@ -52,6 +53,13 @@ int main(int argc, char** argv) {
     bool noVsync = false;
     app.add_flag("--no-vsync", noVsync, "Window: do not wait for the display between frames");
     app.add_flag("--stats", o.stats, "Window: print the time to the first frame, the median frame rate and peak memory");
+    app.add_option("--ads", o.ads,
+                   "Simulated ad SDK: the kinds ready, e.g. banner,video (both ready at once) or\n"
+                   "banner,video@3 (the video from 3 s of game time on); kinds: banner, interstitial,\n"
+                   "video. Default: nothing ever ready");
+    app.add_option("--network", o.network, "Network reachability: on, off or auto (the system's interfaces);\n"
+                                           "default: off with --headless, auto in a window")
+        ->check(CLI::IsMember({"on", "off", "auto"}));
     app.footer("Scenario commands: wait S, press NAME, goto NAME, walk-to NAME, touch down|move|up ID X Y,\n"
                "key down|up KEY, mouse down|up|move X Y, expect scene|active|inactive|gone NAME,\n"
                "expect text NAME \"TEXT\", expect file /NAME \"CONTENT\", expect log \"TEXT\", dump.");
@@ -64,8 +72,9 @@ int main(int argc, char** argv) {
     }
 
     nw::Engine engine;
+    nw::PlatformServices platform;  // after the engine: gone before it, with nothing left calling back
     std::string error;
-    if (!nw::setupGame(engine, o, argc > 0 ? argv[0] : nullptr, error)) {
+    if (!nw::setupGame(engine, o, argc > 0 ? argv[0] : nullptr, platform, error)) {
         std::cerr << error << "\n";
         return 2;
     }

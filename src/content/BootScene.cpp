@@ -1,6 +1,7 @@
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "frontend/IntroScript.hpp"
+#include "frontend/LoadZAMU_ADS.hpp"
 
 namespace nw {
 
@@ -16,6 +17,9 @@ void buildBootScene(Scene& scene) {
               {0.6f, 0.6f, 0.6f, 1.0f});
 
     scene.createObject("IntroScript").addComponent<IntroScript>();
+    // The first scene of every launch: the SDK is set up before any scene asks it for an ad.
+    scene.createObject("LoadZAMU_ADS").addComponent<LoadZAMU_ADS>().ads =
+        scene.engine().services().find<AdMediation>();
 }
 
 }  // namespace nw

@@ -5,13 +5,14 @@ namespace nw {
 void registerScenes(Engine& engine) {
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene("Language", buildLanguageScene);
+    engine.registerScene("Menu", buildMenuScene);
+    engine.registerScene("More", buildMoreScene);
     engine.registerScene("House", buildHouseScene);
     engine.registerScene("Scene_1", buildScene1);
     engine.registerScene("Scene_2", buildScene2);
     for (const char* later : {"Scene_3", "Scene_4", "Scene_5"})
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
-    if (!engine.hasScene("Menu")) engine.registerScene("Menu", buildMenuPlaceholderScene);
 }
 
 }  // namespace nw

@@ -11,7 +11,8 @@ void registerScenes(Engine& engine);
 // One builder per scene; each lives in its own file.
 void buildBootScene(Scene& scene);
 void buildLanguageScene(Scene& scene);
-void buildMenuPlaceholderScene(Scene& scene);
+void buildMenuScene(Scene& scene);
+void buildMoreScene(Scene& scene);
 void buildHouseScene(Scene& scene);
 void buildScene1(Scene& scene);
 void buildScene2(Scene& scene);

@@ -47,8 +47,13 @@ TEST_F(BootTest, AFailedWriteKeepsThePlayerOnTheLanguageChoice) {
     frames(2);
     EXPECT_EQ(engine.scene()->name(), "Language");
     EXPECT_EQ(file("/save.txt"), "0#SAVE-VALUE#0");
-    EXPECT_EQ(engine.log().lines().size(), 1u);
-    EXPECT_NE(engine.log().lines()[0].find("notes.txt"), std::string::npos);
+    int failures = 0;
+    for (const auto& l : engine.log().lines())
+        if (l.find("SaveLanguage") != std::string::npos) {
+            ++failures;
+            EXPECT_NE(l.find("notes.txt"), std::string::npos) << l;
+        }
+    EXPECT_EQ(failures, 1);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, 
     light.transform().setPosition({r.center().x, r.baseY() + 2.5f, r.center().y});
     auto& l = light.addComponent<Light>();
     l.range = std::max(r.max.x - r.min.x, r.max.y - r.min.y) + 2.0f;
-    l.intensity = r.roofed ? 0.9f : 0.25f;
+    l.intensity = r.roofed ? 0.7f : 0.25f;
     if (!r.roofed) l.color = {0.55f, 0.6f, 0.85f};  // moonlight outside
     house.lights[r.name] = light;
 

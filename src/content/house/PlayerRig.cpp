@@ -1,6 +1,7 @@
 #include "content/house/PlayerRig.hpp"
 
 #include "content/UiKit.hpp"
+#include "content/media/Pictures.hpp"
 #include "content/media/Sounds.hpp"
 #include "control/JoyStickLook.hpp"
 #include "control/JoyStickPlayer.hpp"
@@ -18,11 +19,11 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     Image& pad = ui::image(scene, canvas, "TouchField", {960, 360}, {640, 720}, nullptr, {1, 1, 1, 0});
     rig.touchpad = pad.gameObject();
     pad.gameObject().addComponent<TouchField>();
-    Image& stick = ui::image(scene, canvas, "Joystick", {200, 200}, {240, 240}, ui::caption("joystick_fondo", ""),
+    Image& stick = ui::image(scene, canvas, "Joystick", {200, 200}, {240, 240}, media::disc("joystick_fondo", 240, true),
                              {1, 1, 1, 0.25f});
     rig.joystick = stick.gameObject();
     Image& knob = ui::image(scene, stick.gameObject(), "Handle", {120, 120}, {100, 100},
-                            ui::caption("joystick_mando", ""), {1, 1, 1, 0.5f});
+                            media::disc("joystick_mando", 100, false), {1, 1, 1, 0.5f});
     knob.raycastTarget = false;
     rig.handle = knob.gameObject();
     auto& js = stick.gameObject().addComponent<Joystick>();
@@ -49,12 +50,8 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     rig.player = player;
     rig.controller = player.addComponent<CharacterController>();
 
+    // The body has no model of its own: the camera sits in it, and looking down must not show it.
     GameObject& body = scene.createObject("Cuerpo", &player);
-    body.transform().setLocalPosition({0.0f, 0.7f, 0.0f});  // below the eyes: the camera never sits inside it
-    auto& mesh = body.addComponent<MeshRenderer>();
-    mesh.shape = MeshRenderer::Shape::Cylinder;
-    mesh.size = {0.5f, 1.4f, 0.5f};
-    mesh.color = {0.2f, 0.2f, 0.25f, 1.0f};
     rig.body = body;
 
     GameObject& cam = scene.createObject("Main Camera", &player);

@@ -1,5 +1,6 @@
 #include "content/media/Pictures.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -69,6 +70,24 @@ SpriteRef storyNote(int language) {
                        "If you are reading this, leave the house.\n\nThe basement key is in the lounge,\n"
                        "the main door key in the dining room.\n\nDo not look back.",
                        kInk);
+}
+
+SpriteRef disc(const std::string& name, int diameter, bool ring) {
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->width = s->height = diameter;
+    s->rgba.resize(std::size_t(diameter) * diameter * 4);
+    const float r = diameter * 0.5f;
+    for (int y = 0; y < diameter; ++y)
+        for (int x = 0; x < diameter; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            float a = std::clamp(r - d, 0.0f, 1.0f);  // one pixel of soft edge
+            if (ring) a *= std::clamp(d - (r - 6.0f), 0.0f, 1.0f) * 0.9f + 0.1f;
+            unsigned char* p = &s->rgba[(std::size_t(y) * diameter + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<unsigned char>(a * 255.0f);
+        }
+    return s;
 }
 
 SpriteRef studioLogo() { return ui::caption("studio_logo", "NIGHTWAKE", {0.85f, 0.1f, 0.1f, 1.0f}); }

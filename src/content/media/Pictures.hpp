@@ -14,6 +14,10 @@ SpriteRef diaryPages(int language);
 // The note of the last night, `nota_1_eng` / `nota_1_esp`.
 SpriteRef storyNote(int language);
 
+// A soft-edged disc of `diameter` pixels, white with alpha (the on-screen stick and its knob are
+// tinted by their images); `ring` draws only the rim.
+SpriteRef disc(const std::string& name, int diameter, bool ring);
+
 // The studio's logo as a caption picture.
 SpriteRef studioLogo();
 

@@ -1,0 +1,20 @@
+#pragma once
+// The desktop's platform services, alive for the whole program and registered with the engine.
+#include <memory>
+
+#include "platform/DesktopReviewService.hpp"
+#include "platform/LoggingUrlOpener.hpp"
+#include "platform/SimulatedAdMediation.hpp"
+#include "platform/SystemNetworkReachability.hpp"
+#include "platform/XdgUrlOpener.hpp"
+
+namespace nw {
+
+struct PlatformServices {
+    std::unique_ptr<SimulatedAdMediation> ads;
+    std::unique_ptr<DesktopReviewService> review;
+    std::unique_ptr<UrlOpener> urlOpener;  // headless: the logging one, never a browser
+    std::unique_ptr<SystemNetworkReachability> network;
+};
+
+}  // namespace nw

@@ -1,0 +1,170 @@
+#include "content/BindPress.hpp"
+#include "content/media/Sounds.hpp"
+#include "content/Scenes.hpp"
+#include "content/UiKit.hpp"
+#include "frontend/BannerMenu.hpp"
+#include "frontend/Butto_Back.hpp"
+#include "frontend/ButtonNo.hpp"
+#include "frontend/ButtonYes.hpp"
+#include "frontend/LoadingScreen.hpp"
+#include "frontend/MenuAD.hpp"
+#include "frontend/Seguro.hpp"
+#include "frontend/button_continuar.hpp"
+#include "frontend/button_loading.hpp"
+#include "frontend/button_more.hpp"
+#include "frontend/button_new_game.hpp"
+#include "frontend/button_story_mode.hpp"
+#include "frontend/button_survival.hpp"
+
+namespace nw {
+namespace {
+
+constexpr glm::vec2 kButtonSize{460, 84};
+constexpr glm::vec2 kTop{640, 430}, kMiddle{640, 330}, kBottom{640, 230};
+constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};   // on the dark backdrop
+constexpr glm::vec4 kDark{0.05f, 0.05f, 0.05f, 1.0f};  // on a button
+
+SpriteRef picture(const char* field, const char* text, glm::vec4 ink = kInk) {
+    return ui::caption(field, text, ink);
+}
+
+struct Caption {
+    const char* field;
+    const char* text;
+};
+
+// Gives a component its two pictures; the scene shows the English one until the language is known.
+template <class C>
+C& pictures(C& c, SpriteRef C::*english, Caption en, SpriteRef C::*spanish, Caption es) {
+    const glm::vec4 ink = c.gameObject().template getComponent<Button>() ? kDark : kInk;
+    c.*english = picture(en.field, en.text, ink);
+    c.*spanish = picture(es.field, es.text, ink);
+    c.gameObject().template getComponent<Image>()->sprite = c.*english;
+    return c;
+}
+
+// The menu's objects; a few start hidden and every component is wired to what it shows and hides.
+struct Menu {
+    Scene& scene;
+    GameObject& canvas;
+    Ref<Variables> language;
+    Ref<AudioSource> click;
+    AdMediation* ads;
+
+    Button& button(const char* name, glm::vec2 at, const SpriteRef& english, bool shown = true) {
+        Button& b = ui::button(scene, canvas, name, at, kButtonSize, english);
+        b.gameObject().setActive(shown);
+        return b;
+    }
+};
+
+void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, GameObject& more) {
+    auto& newGame = bindPress(m.button("button_new_game", kTop, nullptr, false), &button_new_game::NewGame);
+    pictures(newGame, &button_new_game::newGame_english, {"newGame_english", "NEW GAME"},
+             &button_new_game::nuevaPartida_spanish, {"nuevaPartida_spanish", "NUEVA PARTIDA"});
+    auto& continuar =
+        bindPress(m.button("button_continuar", kMiddle, nullptr, false), &button_continuar::Continuar);
+    pictures(continuar, &button_continuar::continue_english, {"continue_english", "CONTINUE"},
+             &button_continuar::continuar_spanish, {"continuar_spanish", "CONTINUAR"});
+    auto& back = bindPress(m.button("Butto_Back", kBottom, nullptr, false), &Butto_Back::Back);
+    pictures(back, &Butto_Back::back_english, {"back_english", "BACK"}, &Butto_Back::volver_spanish,
+             {"volver_spanish", "VOLVER"});
+
+    GameObject& seguroObject =
+        ui::image(m.scene, m.canvas, "Seguro", {640, 450}, {720, 90}, nullptr).gameObject();
+    auto& seguro = seguroObject.addComponent<Seguro>();
+    pictures(seguro, &Seguro::seguro_english, {"seguro_english", "ARE YOU SURE? YOUR PROGRESS WILL BE LOST"},
+             &Seguro::seguro_spanish, {"seguro_spanish", "¿SEGURO? PERDERÁS TU PROGRESO"});
+    seguroObject.setActive(false);
+    auto& yes = bindPress(m.button("ButtonYes", {500, 310}, nullptr, false), &ButtonYes::Yes);
+    pictures(yes, &ButtonYes::yes_english, {"yes_english", "YES"}, &ButtonYes::si_spanish,
+             {"si_spanish", "SI"});
+    auto& no = bindPress(m.button("ButtonNo", {780, 310}, picture("no", "NO", kDark), false), &ButtonNo::No);
+
+    // The loading screen covers everything, its caption drawn on top.
+    GameObject& screen = ui::fullScreen(m.scene, m.canvas, "LoadingScreen");
+    screen.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 1.0f};
+    auto& loadingScreen = screen.addComponent<LoadingScreen>();
+    GameObject& diary = ui::image(m.scene, screen, "text_diary", {640, 400}, {1000, 200},
+                                  picture("text_diary",
+                                          "Night after night the same dream... / "
+                                          "Noche tras noche el mismo sueño..."))
+                            .gameObject();
+    diary.setActive(false);
+    loadingScreen.text_diary = Ref<GameObject>(diary);
+    screen.setActive(false);
+    GameObject& loadingObject =
+        ui::image(m.scene, m.canvas, "button_loading", {640, 120}, {420, 70}, nullptr).gameObject();
+    auto& loading = loadingObject.addComponent<button_loading>();
+    pictures(loading, &button_loading::loading_english, {"loading_english", "LOADING..."},
+             &button_loading::cargando_spanish, {"cargando_spanish", "CARGANDO..."});
+    loadingObject.setActive(false);
+
+    Ref<GameObject> newGameObject(newGame.gameObject()), continuarObject(continuar.gameObject()),
+        backObject(back.gameObject()), yesObject(yes.gameObject()), noObject(no.gameObject());
+    story.survival = Ref<GameObject>(survival);
+    story.more = Ref<GameObject>(more);
+    story.newGame = newGameObject;
+    story.continuar = continuarObject;
+    story.volver = backObject;
+    back.storyMode = Ref<GameObject>(story.gameObject());
+    back.survival = story.survival;
+    back.more = story.more;
+    back.newGame = newGameObject;
+    back.continuar = continuarObject;
+    newGame.loadingscreen = yes.loadingscreen = continuar.loadingscreen = Ref<GameObject>(screen);
+    newGame.loading = yes.loading = continuar.loading = Ref<GameObject>(loadingObject);
+    newGame.seguro = yes.seguro = no.seguro = Ref<GameObject>(seguroObject);
+    newGame.continuar = no.continuar = continuarObject;
+    newGame.volver = no.volver = continuar.back = backObject;
+    newGame.yes = no.yes = yesObject;
+    newGame.no = yes.no = noObject;
+    no.newGame = continuar.newGame = newGameObject;
+    no.story_mode = Ref<button_story_mode>(story);
+
+    for (MenuCaption* c :
+         std::initializer_list<MenuCaption*>{&newGame, &continuar, &back, &seguro, &yes, &loading})
+        c->language = m.language;
+    newGame.sound_button = continuar.sound_button = back.sound_button = yes.sound_button = no.sound_button =
+        m.click;
+    newGame.ads = continuar.ads = yes.ads = m.ads;
+}
+
+}  // namespace
+
+void buildMenuScene(Scene& scene) {
+    AdMediation* ads = scene.engine().services().find<AdMediation>();
+    scene.createObject("Main Camera").addComponent<Camera>();
+    Ref<Variables> language(scene.createObject("Variables").addComponent<Variables>());
+    AudioSource& click = scene.createObject("sound_button").addComponent<AudioSource>();
+    click.clip = media::sound(media::Sound::Click);
+
+    GameObject& canvas = ui::canvas(scene);
+    ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.03f, 0.05f, 1.0f})
+        .raycastTarget = false;
+    ui::image(scene, canvas, "Title", {640, 590}, {700, 120},
+              ui::caption("title", "NIGHTWAKE", {0.8f, 0.1f, 0.1f, 1}))
+        .raycastTarget = false;
+    Menu m{scene, canvas, language, Ref<AudioSource>(click), ads};
+
+    auto& story = bindPress(m.button("button_story_mode", kTop, nullptr), &button_story_mode::StoryMode);
+    pictures(story, &button_story_mode::storyMode_english, {"storyMode_english", "STORY MODE"},
+             &button_story_mode::storyMode_spanish, {"storyMode_spanish", "MODO HISTORIA"});
+    auto& survival = bindPress(m.button("button_survival", kMiddle, nullptr), &button_survival::SurvivalMode);
+    pictures(survival, &button_survival::survival_english, {"survival_english", "SURVIVAL"},
+             &button_survival::supervivencia_spanish, {"supervivencia_spanish", "SUPERVIVENCIA"});
+    auto& more = bindPress(m.button("button_more", kBottom, nullptr), &button_more::ButtonMore);
+    pictures(more, &button_more::more_english, {"more_english", "MORE"}, &button_more::mas_spanish,
+             {"mas_spanish", "MÁS"});
+    for (MenuCaption* c : std::initializer_list<MenuCaption*>{&story, &survival, &more})
+        c->language = language;
+    story.sound_button = survival.sound_button = more.sound_button = m.click;
+    survival.ads = more.ads = ads;
+    addStoryLevel(m, story, survival.gameObject(), more.gameObject());
+
+    GameObject& banner = scene.createObject("BannerMenu");
+    banner.addComponent<BannerMenu>().ads = ads;
+    banner.addComponent<MenuAD>();
+}
+
+}  // namespace nw

@@ -1,0 +1,195 @@
+#include "content/BindPress.hpp"
+#include "content/media/Sounds.hpp"
+#include "content/Scenes.hpp"
+#include "content/UiKit.hpp"
+#include "frontend/Button_Instagram.hpp"
+#include "frontend/Button_MENU.hpp"
+#include "frontend/Button_MoreGames.hpp"
+#include "frontend/Button_NO.hpp"
+#include "frontend/Button_Rate.hpp"
+#include "frontend/Button_Twitter.hpp"
+#include "frontend/Button_YES.hpp"
+
+namespace nw {
+namespace {
+
+constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};
+constexpr glm::vec4 kDark{0.05f, 0.05f, 0.05f, 1.0f};
+
+// The More screen's objects, built first; the switch components are wired to them afterwards.
+struct MoreScreen {
+    Scene& scene;
+    GameObject& canvas;
+    Ref<LanguageLoader> language;
+    Ref<AudioSource> click;
+    UrlOpener* opener = nullptr;
+
+    Text_Language* textLanguage = nullptr;
+    Text_Follow* textFollow = nullptr;
+    Text_Sure* textSure = nullptr;
+    Text_Yes* textYes = nullptr;
+    Button_English* english = nullptr;
+    Button_Espanol* espanol = nullptr;
+    Button_YES* yes = nullptr;
+    Button_NO* no = nullptr;
+    GameObject *twitter = nullptr, *instagram = nullptr, *iconTwitter = nullptr, *iconInstagram = nullptr,
+               *logo = nullptr, *moreGames = nullptr;
+
+    template <class L>
+    L& label(const char* name, glm::vec2 at, glm::vec2 size, const char* sceneText, bool shown) {
+        Text& t = ui::label(scene, canvas, name, at, size, sceneText, 40, kInk);
+        L& l = t.gameObject().addComponent<L>();
+        l.language = language;
+        l.text = Ref<Text>(t);
+        t.gameObject().setActive(shown);
+        return l;
+    }
+    Button& button(const char* name, glm::vec2 at, glm::vec2 size, SpriteRef picture, bool shown = true) {
+        Button& b = ui::button(scene, canvas, name, at, size, std::move(picture));
+        b.gameObject().setActive(shown);
+        return b;
+    }
+    GameObject& icon(const char* name, glm::vec2 at, const char* glyph) {
+        Image& i = ui::image(scene, canvas, name, at, {60, 60}, ui::caption(name, glyph, kDark));
+        i.raycastTarget = false;  // presses go to the button underneath
+        return i.gameObject();
+    }
+};
+
+void buildNormalScreen(MoreScreen& s) {
+    s.textLanguage = &s.label<Text_Language>("text_language", {640, 640}, {600, 60}, "LANGUAGE", false);
+    s.english = &bindPress(
+        s.button("button_english", {520, 550}, {220, 70}, ui::caption("english", "ENGLISH", kDark), false),
+        &Button_English::ButtonEnglish);
+    s.espanol = &bindPress(
+        s.button("button_espanol", {760, 550}, {220, 70}, ui::caption("espanol", "ESPAÑOL", kDark), false),
+        &Button_Espanol::ButtonEspanol);
+    s.textFollow = &s.label<Text_Follow>("text_follow", {560, 430}, {420, 60}, "FOLLOW        ", false);
+    s.textFollow->text->alignment = TextAlign::Left;
+    s.twitter =
+        &bindPress(s.button("button_twitter", {690, 430}, {70, 70}, nullptr), &Button_Twitter::ButtonTwitter)
+             .gameObject();
+    s.twitter->getComponent<Button_Twitter>()->urlOpener = s.opener;
+    s.instagram = &bindPress(s.button("button_instagram", {780, 430}, {70, 70}, nullptr),
+                             &Button_Instagram::ButtonInstagram)
+                       .gameObject();
+    s.instagram->getComponent<Button_Instagram>()->urlOpener = s.opener;
+    s.iconTwitter = &s.icon("icono_twitter", {690, 430}, "t");
+    s.iconInstagram = &s.icon("icono_instagram", {780, 430}, "ig");
+    s.logo = &ui::image(s.scene, s.canvas, "logo_brontilegames", {640, 300}, {520, 90},
+                        ui::caption("logo", "NIGHTWAKE GAMES", {0.8f, 0.1f, 0.1f, 1}))
+                  .gameObject();
+
+    Button& more = s.button("button_moreGames", {640, 190}, {420, 80}, nullptr, false);
+    auto& moreGames = bindPress(more, &Button_MoreGames::MoreGames);
+    Text& moreText = ui::label(s.scene, more.gameObject(), "text_moreGames", {210, 40}, {420, 80},
+                               "MORE GAMES", 36, kDark);
+    moreGames.language = s.language;
+    moreGames.text = Ref<Text>(moreText);
+    moreGames.urlOpener = s.opener;
+    s.moreGames = &more.gameObject();
+}
+
+void buildQuestion(MoreScreen& s) {
+    s.textSure = &s.label<Text_Sure>("text_sure", {640, 520}, {700, 70}, "ARE YOU SURE?", false);
+    Button& yes = s.button("button_yes", {520, 390}, {200, 70}, nullptr, false);
+    s.yes = &bindPress(yes, &Button_YES::ButtonYes);
+    Text& yesText = ui::label(s.scene, yes.gameObject(), "text_yes", {100, 35}, {200, 70}, "YES", 36, kDark);
+    s.textYes = &yesText.gameObject().addComponent<Text_Yes>();
+    s.textYes->language = s.language;
+    s.textYes->text = Ref<Text>(yesText);
+    Button& no = s.button("button_no", {760, 390}, {200, 70}, ui::caption("no", "NO", kDark), false);
+    s.no = &bindPress(no, &Button_NO::ButtonNo);
+}
+
+void wireShared(MoreScreen& s, MoreScreenSwitch& c) {
+    c.text_language = Ref<GameObject>(s.textLanguage->gameObject());
+    c.text_follow = Ref<GameObject>(s.textFollow->gameObject());
+    c.button_twitter = Ref<GameObject>(s.twitter);
+    c.button_instagram = Ref<GameObject>(s.instagram);
+    c.icono_twitter = Ref<GameObject>(s.iconTwitter);
+    c.icono_instagram = Ref<GameObject>(s.iconInstagram);
+    c.logo_brontilegames = Ref<GameObject>(s.logo);
+    c.button_moreGames = Ref<GameObject>(s.moreGames);
+    c.text_sure = Ref<GameObject>(s.textSure->gameObject());
+    c.sound_button = s.click;
+}
+
+void wireSwitch(MoreScreen& s) {
+    const Ref<GameObject> english(s.english->gameObject()), espanol(s.espanol->gameObject()),
+        yes(s.yes->gameObject()), no(s.no->gameObject());
+    for (LanguageButton* b :
+         {static_cast<LanguageButton*>(s.english), static_cast<LanguageButton*>(s.espanol)}) {
+        wireShared(s, *b);
+        b->language = s.language;
+        b->button_yes = yes;
+        b->button_no = no;
+    }
+    s.english->button_espanol = espanol;
+    s.espanol->button_english = english;
+
+    wireShared(s, *s.yes);
+    s.yes->language = s.language;
+    s.yes->text_language_script = Ref<Text_Language>(s.textLanguage);
+    s.yes->button_english_button = Ref<Button_English>(s.english);
+    s.yes->button_espanol_button = Ref<Button_Espanol>(s.espanol);
+    s.yes->text_follow_script = Ref<Text_Follow>(s.textFollow);
+    s.yes->text_sure_script = Ref<Text_Sure>(s.textSure);
+    s.yes->text_yes_script = Ref<Text_Yes>(s.textYes);
+    s.yes->button_english = english;
+    s.yes->button_espanol = espanol;
+    s.yes->button_no = no;
+
+    wireShared(s, *s.no);
+    s.no->button_english = english;
+    s.no->button_espanol = espanol;
+    s.no->button_yes = yes;
+}
+
+}  // namespace
+
+void buildMoreScene(Scene& scene) {
+    Services& services = scene.engine().services();
+    scene.createObject("Main Camera").addComponent<Camera>();
+    AudioSource& click = scene.createObject("sound_button").addComponent<AudioSource>();
+    click.clip = media::sound(media::Sound::Click);
+    LanguageLoader& loader = scene.createObject("LanguageLoader").addComponent<LanguageLoader>();
+
+    GameObject& canvas = ui::canvas(scene);
+    ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.03f, 0.05f, 1.0f})
+        .raycastTarget = false;
+    MoreScreen s{scene, canvas, Ref<LanguageLoader>(loader), Ref<AudioSource>(click),
+                 services.find<UrlOpener>()};
+    buildNormalScreen(s);
+    buildQuestion(s);
+    wireSwitch(s);
+
+    // Revealed by the loader, so its picture is chosen with the language known. Bound to the
+    // confirmation too, so the picture follows a switch at once.
+    Button& rate =
+        s.button("button_rate", {1130, 80}, {240, 80}, ui::caption("rate_english", "RATE", kDark), false);
+    auto& rateButton = bindPress(rate, &Button_Rate::Rate);
+    rateButton.language = s.language;
+    rateButton.rate_english = ui::caption("rate_english", "RATE", kDark);
+    rateButton.valorar_spanish = ui::caption("valorar_spanish", "VALORAR", kDark);
+    rateButton.sound_button = s.click;
+    rateButton.reviewService = services.find<ReviewService>();
+    Button& yes = *s.yes->gameObject().getComponent<Button>();
+    yes.onClick = [confirm = Ref<Button_YES>(s.yes), r = Ref<Button_Rate>(rateButton)] {
+        confirm->ButtonYes();
+        r->ChangeText();
+    };
+
+    loader.text_language = Ref<GameObject>(s.textLanguage->gameObject());
+    loader.text_follow = Ref<GameObject>(s.textFollow->gameObject());
+    loader.button_english = Ref<GameObject>(s.english->gameObject());
+    loader.button_espanol = Ref<GameObject>(s.espanol->gameObject());
+    loader.button_moreGames = Ref<GameObject>(s.moreGames);
+    loader.button_rate = Ref<GameObject>(rate.gameObject());
+
+    bindPress(s.button("Button_MENU", {90, 650}, {110, 70}, ui::caption("menu_arrow", "<", kDark)),
+              &Button_MENU::Menu)
+        .sound_button = s.click;
+}
+
+}  // namespace nw

@@ -1,0 +1,9 @@
+#pragma once
+// Marks an advertising element of a scene; it has no behaviour of its own.
+#include "engine/Component.hpp"
+
+namespace nw {
+
+class AdButton final : public Component {};
+
+}  // namespace nw

@@ -1,0 +1,18 @@
+#pragma once
+// The More screen's language holder. It reads the language at start-up and only then reveals the
+// elements whose creation steps depend on it.
+#include "engine/GameObject.hpp"
+
+namespace nw {
+
+class LanguageLoader final : public Component {
+public:
+    int language = 0;  // 0 English, 1 Spanish
+    Ref<GameObject> text_language, text_follow, button_english, button_espanol, button_moreGames;
+    Ref<GameObject> button_rate;  // optional: revealed with the others so its picture matches too
+
+    void start() override;
+    void Load();
+};
+
+}  // namespace nw

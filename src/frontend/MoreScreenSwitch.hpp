@@ -1,0 +1,20 @@
+#pragma once
+// What the language switch of the More screen moves between its two states: the normal screen
+// (title, follow text and social buttons, logo, more games) and the are-you-sure question.
+#include "engine/Audio.hpp"
+#include "engine/GameObject.hpp"
+
+namespace nw {
+
+class MoreScreenSwitch : public Component {
+public:
+    Ref<GameObject> text_language, text_follow, button_twitter, button_instagram, icono_twitter,
+        icono_instagram, logo_brontilegames, button_moreGames, text_sure;
+    Ref<AudioSource> sound_button;
+
+protected:
+    // Shows the normal screen's elements and hides the question text, or the other way round.
+    void showNormalScreen(bool normal);
+};
+
+}  // namespace nw

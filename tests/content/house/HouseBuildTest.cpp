@@ -1,0 +1,114 @@
+// What a scene builder gets from the house: every door with its parts, every room with its spot and
+// light, the props under the names the chapters use, and a floor plan whose doorways really join rooms.
+#include <gtest/gtest.h>
+
+#include "content/house/House.hpp"
+#include "content/house/PlayerRig.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace nw {
+namespace {
+
+using house::HouseLayout;
+
+TEST(HouseLayoutTest, EveryDoorwayLiesOnTheEdgeBothItsRoomsShareAtAFloorBothReach) {
+    const HouseLayout& layout = HouseLayout::standard();
+    for (const auto& d : layout.doorways) {
+        SCOPED_TRACE(d.door.empty() ? d.roomA + "/" + d.roomB : d.door);
+        const house::Room* a = layout.room(d.roomA);
+        const house::Room* b = layout.room(d.roomB);
+        ASSERT_TRUE(a && b);
+        EXPECT_GE(a->sideOf(d.at), 0);
+        EXPECT_GE(b->sideOf(d.at), 0);
+        for (const house::Room* r : {a, b}) {
+            EXPECT_GE(d.floor, r->floor);
+            EXPECT_LT(d.floor, r->floor + r->storeys);
+        }
+    }
+}
+
+class HouseBuildTest : public test::EngineFixture {
+protected:
+    House house;
+    HouseBuildTest() {
+        load([&](Scene& s) { house = buildHouse(s); });
+    }
+};
+
+TEST_F(HouseBuildTest, EveryDoorHasItsHingeColliderVolumeAnimatorAndSounds) {
+    const char* names[] = {"principal", "sala",    "cocina",   "salita_1", "salita_2", "salita_3",
+                           "salon",     "comedor", "escaleras", "sotano",  "sotano_abandonado",
+                           "dormitorio", "banio",  "trastero", "desvan"};
+    EXPECT_EQ(house.doors.size(), std::size(names));
+    for (const char* n : names) {
+        SCOPED_TRACE(n);
+        HouseDoor& d = house.door(n);
+        ASSERT_TRUE(d.door);
+        EXPECT_EQ(d.door->name(), std::string("puerta_") + n);
+        EXPECT_EQ(d.door->getComponent<Animator>(), d.animator.get());
+        // The door's first box is the solid one: that is the box a story step disables.
+        EXPECT_EQ(d.door->getComponent<BoxCollider>(), d.collider.get());
+        EXPECT_FALSE(d.collider->isTrigger);
+        EXPECT_TRUE(d.volume->isTrigger);
+        ASSERT_TRUE(d.trigger && d.trigger->getComponent<BoxCollider>());
+        EXPECT_TRUE(d.trigger->getComponent<BoxCollider>()->isTrigger);
+        for (const Ref<AudioSource>& s : {d.openSound, d.lockedSound, d.slamSound}) {
+            ASSERT_TRUE(s && s->clip);
+            EXPECT_GT(s->clip->durationSeconds, 0.0f);
+        }
+        // The two volumes surround the closed doorway.
+        EXPECT_TRUE(d.volume->bounds().overlaps(d.collider->bounds()));
+        EXPECT_TRUE(d.trigger->getComponent<BoxCollider>()->bounds().overlaps(d.collider->bounds()));
+    }
+    EXPECT_THROW(house.door("cellar"), std::out_of_range);
+}
+
+TEST_F(HouseBuildTest, EveryRoomHasASpotALitLightAndALightSwitchVolume) {
+    for (const auto& r : house.layout->rooms) {
+        SCOPED_TRACE(r.name);
+        GameObject& spot = house.spot(r.name);
+        EXPECT_EQ(spot.name(), r.name);
+        EXPECT_EQ(house.layout->roomAt(spot.transform().position()), &r);
+        EXPECT_TRUE(house.light(r.name).activeInHierarchy());
+        EXPECT_TRUE(house.light(r.name).getComponent<Light>());
+        EXPECT_TRUE(house.lightSwitch(r.name).getComponent<BoxCollider>()->isTrigger);
+    }
+}
+
+TEST_F(HouseBuildTest, PropsCarryTheirNamesAndTheHiddenOnesStartInactive) {
+    const char* shown[] = {"cama", "diario", "pastilla", "vaso1", "cable_suelto", "cable_sotano_suelto", "telefono",
+                           "reloj", "llave", "llave_1", "llave_2", "llave_dormitorio", "llave_salon",
+                           "llave_trastero", "llave_sotano", "llave_desvan", "nota", "nota_dormitorio",
+                           "nota_trastero", "nota_banio", "nota_cocina", "nota_desvan", "linterna"};
+    const char* hidden[] = {"vaso2", "cable_arreglado", "cable_sotano_arreglado", "mujer_banio", "mujer_sotano",
+                            "mujer_pasillo", "linterna_trastero", "linterna_banio", "linterna_cocina",
+                            "ana_sentada_salon", "ana_levantada_salon", "osito_cabeza_salon", "osito_cuerpo_salon",
+                            "ana_levantada_principal", "osito_cayendo", "barrera_sotano"};
+    for (const char* n : shown) {
+        EXPECT_TRUE(house.prop(n).activeInHierarchy()) << n;
+        EXPECT_TRUE(house.prop(n).getComponent<MeshRenderer>()) << n;
+    }
+    for (const char* n : hidden) EXPECT_FALSE(house.prop(n).activeInHierarchy()) << n;
+    // A key is findable in the dark by its own small light.
+    EXPECT_TRUE(house.prop("llave_salon").getComponentInChildren<Light>());
+    EXPECT_THROW(house.prop("piano"), std::out_of_range);
+}
+
+TEST_F(HouseBuildTest, ThePlayerRigStandsOnTheFloorWithItsFlashlightOff) {
+    PlayerRig rig;
+    load([&](Scene& s) {
+        house = buildHouse(s);
+        rig = buildPlayerRig(s, house.spot("dormitorio").transform().position());
+    });
+    runFor(1.0f);
+    EXPECT_TRUE(rig.player->compareTag("Player"));
+    EXPECT_TRUE(rig.controller->isGrounded());
+    EXPECT_NEAR(rig.player->transform().position().y, house::levelY(1), 0.01f);
+    EXPECT_FALSE(rig.flashlight->activeInHierarchy());
+    EXPECT_EQ(rig.flashlight->getComponent<Light>()->type, Light::Type::Spot);
+    EXPECT_TRUE(rig.joystick->activeInHierarchy());
+    EXPECT_FALSE(rig.movementBlock->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace nw
