@@ -13,9 +13,9 @@ void ButtonExitStory::awake() {
 
 void ButtonExitStory::start() {
     StoryInterstitialHandler& handler = StoryInterstitialHandler::shared();
-    handler.attach(engine().log());
+    handler.attach(engine().log(), ads ? ads->sdkName() : std::string());
     if (ads)
-        ads->setInterstitialListener(
+        ads->setInterstitialHandler(
             [&handler](int code, const std::string& error) { handler.OnInterstitialEvent(code, error); });
 }
 

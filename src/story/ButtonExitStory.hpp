@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/Ui.hpp"
-#include "story/InterstitialAds.hpp"
+#include "platform/AdMediation.hpp"
 #include "story/Variables.hpp"
 
 namespace nw {
@@ -13,7 +13,7 @@ public:
     Ref<Variables> variables;
     std::int32_t language = 0;
     Ref<Text> button_text;
-    InterstitialAds* ads = nullptr;  // optional: without ads the exit still works
+    AdMediation* ads = nullptr;  // optional: without ads the exit still works
 
     void awake() override;
     void start() override;

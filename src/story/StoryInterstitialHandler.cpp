@@ -1,5 +1,7 @@
 #include "story/StoryInterstitialHandler.hpp"
 
+#include "platform/AdMediation.hpp"
+
 namespace nw {
 
 StoryInterstitialHandler& StoryInterstitialHandler::shared() {
@@ -9,13 +11,13 @@ StoryInterstitialHandler& StoryInterstitialHandler::shared() {
 
 void StoryInterstitialHandler::OnInterstitialEvent(int code, const std::string& error) {
     if (!log_) return;
-    const std::string prefix = std::string(kAdPackage) + " ";
+    const std::string prefix = "[" + sdkName_ + "] ";
     log_->write(prefix + "Interstitial event " + std::to_string(code) + "\n" + error);
     switch (code) {
-        case 0: log_->write(prefix + "Interstitial closed"); break;
-        case 2: log_->write(prefix + "Interstitial clicked"); break;
-        case 4: log_->write(prefix + "Interstitial shown"); break;
-        case 5: log_->write(prefix + "Interstitial failed to show: " + error); break;
+        case kAdClosed: log_->write(prefix + "Interstitial closed"); break;
+        case kAdClicked: log_->write(prefix + "Interstitial clicked"); break;
+        case kAdShown: log_->write(prefix + "Interstitial shown"); break;
+        case kAdShowingFailed: log_->write(prefix + "Interstitial failed to show: " + error); break;
         default: break;
     }
 }

@@ -9,17 +9,20 @@ namespace nw {
 
 class StoryInterstitialHandler final {
 public:
-    static constexpr const char* kAdPackage = "[ZAMU_ADS]";
-
     static StoryInterstitialHandler& shared();
 
-    // The log the lines go to: the running game's, given again at every install.
-    void attach(Log& log) { log_ = &log; }
+    // The log the lines go to (the running game's) and the SDK's name that begins them, given again at
+    // every install.
+    void attach(Log& log, std::string sdkName) {
+        log_ = &log;
+        sdkName_ = std::move(sdkName);
+    }
     void OnInterstitialEvent(int code, const std::string& error);
 
 private:
     StoryInterstitialHandler() = default;
     Log* log_ = nullptr;
+    std::string sdkName_;
 };
 
 }  // namespace nw

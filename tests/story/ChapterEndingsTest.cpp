@@ -2,6 +2,8 @@
 // the next chapter loaded in the first frame the count reaches its threshold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "story/Anim_final.hpp"
 #include "story/ButtonCable.hpp"
 #include "story/ButtonExitStory.hpp"
@@ -9,6 +11,7 @@
 #include "story/FinishScene2.hpp"
 #include "story/StoryInterstitialHandler.hpp"
 #include "story/trigger_end.hpp"
+#include "platform/SimulatedAdMediation.hpp"
 #include "story/StoryFixture.hpp"
 
 namespace nw {
@@ -137,43 +140,35 @@ TEST_F(ChapterEndingsTest, EndVolumeShowsTheEndScreenTakesTheControlsAndResetsTh
     EXPECT_EQ(engine.scene()->name(), "Test");
 }
 
-class FakeAds final : public InterstitialAds {
-public:
-    Listener listener;
-    int shows = 0;
-    void setInterstitialListener(Listener l) override { listener = std::move(l); }
-    void showInterstitial() override {
-        ++shows;
-        throw std::runtime_error("no advertisement available");
-    }
-};
-
 TEST_F(ChapterEndingsTest, ExitAsksForAnInterstitialAndReturnsToTheMenuWhateverTheSdkDoes) {
-    for (bool withAds : {false, true}) {
-        FakeAds ads;
+    for (int ads : {0, 1, 2}) {  // no SDK; an SDK with nothing to show; one with an interstitial ready
+        SCOPED_TRACE(ads);
+        SimulatedAdMediation sdk([this] { return engine.time().time(); });
+        sdk.setReady(AdKind::Interstitial, ads == 2);
         Ref<ButtonExitStory> exit;
         Ref<Text> caption;
-        chapter(withAds ? 1 : 0, [&](Scene&) {
+        chapter(ads == 0 ? 0 : 1, [&](Scene&) {
             caption = label("caption");
             exit = object("button_exit").addComponent<ButtonExitStory>();
             exit->variables = vars;
             exit->button_text = caption;
-            if (withAds) exit->ads = &ads;
+            if (ads != 0) exit->ads = &sdk;
         });
-        EXPECT_EQ(caption->text, withAds ? "SALIR" : "EXIT");
+        EXPECT_EQ(caption->text, ads == 0 ? "EXIT" : "SALIR");
         frames(1);
-        engine.guard("press", exit.get(), [&] { exit->ExitGame(); });
+        const std::size_t before = engine.log().lines().size();
+        exit->ExitGame();
         frames(1);
         EXPECT_EQ(engine.scene()->name(), "Menu");
-        EXPECT_EQ(ads.shows, withAds ? 1 : 0);
-        if (!withAds) continue;
-        ASSERT_TRUE(ads.listener);
-        ads.listener(5, "no fill");
-        ads.listener(3, "");
-        EXPECT_TRUE(engine.log().contains("[ZAMU_ADS] Interstitial event 5\nno fill"));
-        EXPECT_TRUE(engine.log().contains("[ZAMU_ADS] Interstitial failed to show: no fill"));
-        EXPECT_TRUE(engine.log().contains("[ZAMU_ADS] Interstitial event 3\n"));
-        EXPECT_EQ(engine.log().lines().back(), "[ZAMU_ADS] Interstitial event 3\n");
+        const std::vector<std::string> lines(engine.log().lines().begin() + before, engine.log().lines().end());
+        const auto logged = [&](const std::string& line) {
+            return std::find(lines.begin(), lines.end(), "[" + sdk.sdkName() + "] " + line) != lines.end();
+        };
+        EXPECT_EQ(logged("Interstitial event 5\nno interstitial loaded"), ads == 1);
+        EXPECT_EQ(logged("Interstitial failed to show: no interstitial loaded"), ads == 1);
+        EXPECT_EQ(logged("Interstitial event 4\n"), ads == 2);
+        EXPECT_EQ(logged("Interstitial shown"), ads == 2);
+        EXPECT_EQ(logged("Interstitial closed"), ads == 2);
     }
 }
 
