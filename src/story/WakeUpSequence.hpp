@@ -33,7 +33,6 @@ public:
 
     void start() override;
     void update() override;
-    float TimeLeft() const { return timeLeft; }
 
 protected:
     explicit WakeUpSequence(const WakeUpScript& script) : script_(script), timeLeft(script.startSeconds) {}

@@ -83,9 +83,10 @@ private:
         take.headache = effect;
         take.text_pill = textPill;
         b.object->getComponent<Button>()->onClick = [r = Ref<Button_TakePill>(take)] { r->TakePill(); };
-        volumeAt(scene, "TakePill", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f})
-            .addComponent<TakePill>()
-            .button_take_pill = b.object;
+        auto& prompt =
+            volumeAt(scene, "TakePill", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f}).addComponent<TakePill>();
+        prompt.button_take_pill = b.object;
+        prompt.pill = take.pill;
 
         auto& door = this->door<boton_dormitorio, PuertaDormitorio>("dormitorio", "boton_dormitorio");
         door.headache = variables;

@@ -39,7 +39,9 @@ protected:
             takePill->headache = effect;
             takePill->text_pill = textPill;
             pillVolume = volume("TakePill");
-            pillVolume->addComponent<TakePill>().button_take_pill = takeButton;
+            auto& prompt = pillVolume->addComponent<TakePill>();
+            prompt.button_take_pill = takeButton;
+            prompt.pill = pill;
 
             doorButton = object("boton_dormitorio", false);
             doorVolume = volume("PuertaDormitorio");
@@ -107,6 +109,8 @@ TEST_F(Chapter1BedroomTest, StandingInTheDoorwayTheDoorIsOfferedByItselfWhenTheP
     EXPECT_FALSE(doorButton->activeSelf());
     enter(*doorVolume);
     EXPECT_TRUE(doorButton->activeSelf());
+    enter(*pillVolume);
+    EXPECT_FALSE(takePill->gameObject().activeSelf());  // the pill is gone: nothing to take
 }
 
 TEST_F(Chapter1BedroomTest, LeavingTheDoorwayBeforeThePillHidesNothingItNeverShowed) {
