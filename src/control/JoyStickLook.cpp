@@ -13,6 +13,13 @@ void JoyStickLook::LockCursor() {
     engine().input().setCursorLocked(true);
 }
 
+void JoyStickLook::holdPitch(float clamp, float eulerX) {
+    xAxisClamp = clamp;
+    glm::vec3 e = transform().eulerAngles();
+    e.x = eulerX;
+    transform().setEulerAngles(e);
+}
+
 void JoyStickLook::update() {
     if (!TouchField) return;  // the pad was destroyed to end the chapter: nothing to look with
     const float yaw = TouchField->TouchDist.x * mouseSensitivity * deltaTime();
@@ -20,16 +27,10 @@ void JoyStickLook::update() {
     xAxisClamp += pitch;
     // Hold the sum at the limit rather than letting it grow, so the opposite drag answers at once.
     if (xAxisClamp > kPitchLimitDegrees) {
-        xAxisClamp = kPitchLimitDegrees;
-        glm::vec3 e = transform().eulerAngles();
-        e.x = 270.0f;  // straight up
-        transform().setEulerAngles(e);
+        holdPitch(kPitchLimitDegrees, 270.0f);  // straight up
         pitch = 0.0f;
     } else if (xAxisClamp < -kPitchLimitDegrees) {
-        xAxisClamp = -kPitchLimitDegrees;
-        glm::vec3 e = transform().eulerAngles();
-        e.x = 90.0f;  // straight down
-        transform().setEulerAngles(e);
+        holdPitch(-kPitchLimitDegrees, 90.0f);  // straight down
         pitch = 0.0f;
     }
     playerBody->transform().rotate(glm::vec3(0, 1, 0), yaw);

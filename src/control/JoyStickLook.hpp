@@ -17,6 +17,9 @@ public:
     void awake() override;
     void update() override;
     void LockCursor();
+
+private:
+    void holdPitch(float clamp, float eulerX);
 };
 
 }  // namespace nw
