@@ -9,6 +9,8 @@
 //   button.door = d.door; button.musicSource = d.openSound; button.musicSource2 = d.lockedSound;
 //   house.light("cocina").setActive(false);          // a room light is on while its object is active
 //   house.prop("vaso2") / house.spot("dormitorio") / house.lightSwitch("trastero") ...
+//   PlayerRig rig = buildPlayerRig(scene, house.spot("dormitorio").transform().position(), 90);
+// The walkways come with the house, so the scenario runner's `walk-to` works in every dressed scene.
 // Rooms, doors, lights and props are plain objects with stable names: the house attaches no game
 // logic, so every behaviour is the chapter's own component on one of these objects. Props that
 // start a scene hidden (the empty glass, the fixed cable, every Ana, the woman, the teddies, the

@@ -28,10 +28,14 @@ int Room::sideOf(glm::vec2 at) const {
 
 glm::vec2 Room::inward(int side) {
     switch (side) {
-        case 0: return {1, 0};
-        case 1: return {-1, 0};
-        case 2: return {0, 1};
-        default: return {0, -1};
+        case 0:
+            return {1, 0};
+        case 1:
+            return {-1, 0};
+        case 2:
+            return {0, 1};
+        default:
+            return {0, -1};
     }
 }
 
@@ -93,7 +97,8 @@ HouseLayout makeStandard() {
     // Attic.
     h.rooms.push_back(room("desvan", 2, {0, 4}, {6, 12}, wood));
 
-    auto door = [&](std::string name, std::string a, std::string b, int floor, glm::vec2 at, float w = kDoorWidth) {
+    auto door = [&](std::string name, std::string a, std::string b, int floor, glm::vec2 at,
+                    float w = kDoorWidth) {
         h.doorways.push_back({std::move(name), std::move(a), std::move(b), floor, at, w});
     };
     door("principal", "exterior", "entrada", 0, {2, 0});
@@ -116,8 +121,8 @@ HouseLayout makeStandard() {
     door("desvan", "pasillo_arriba", "escaleras_desvan", 1, {6, 9});
     door("", "escaleras_desvan", "desvan", 2, {6, 11.2f});
 
-    auto stairs = [&](std::string name, std::string roomName, int floor, glm::vec2 min, glm::vec2 max, glm::vec2 dir,
-                      float landing) {
+    auto stairs = [&](std::string name, std::string roomName, int floor, glm::vec2 min, glm::vec2 max,
+                      glm::vec2 dir, float landing) {
         Stairs s;
         s.name = std::move(name);
         s.room = std::move(roomName);

@@ -11,19 +11,21 @@
 namespace nw::house {
 
 inline constexpr float kStoreyHeight = 3.0f;
-inline constexpr float kSlab = 0.1f;          // floor and ceiling thickness
-inline constexpr float kWall = 0.1f;          // each room builds its own walls just inside its edges
+inline constexpr float kSlab = 0.1f;  // floor and ceiling thickness
+inline constexpr float kWall = 0.1f;  // each room builds its own walls just inside its edges
 inline constexpr float kDoorWidth = 0.9f;
 inline constexpr float kDoorHeight = 2.1f;
 
-inline float levelY(int floor) { return floor * kStoreyHeight; }
+inline float levelY(int floor) {
+    return floor * kStoreyHeight;
+}
 
 struct Room {
     std::string name;
     int floor = 0;
     glm::vec2 min{0.0f}, max{0.0f};  // x, z
-    int storeys = 1;                  // a stairwell spans two floors with no slab between
-    bool roofed = true;               // the outside has no ceiling
+    int storeys = 1;                 // a stairwell spans two floors with no slab between
+    bool roofed = true;              // the outside has no ceiling
     glm::vec3 wallColor{0.45f, 0.40f, 0.35f};
     glm::vec3 floorColor{0.30f, 0.22f, 0.16f};
 

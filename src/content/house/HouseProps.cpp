@@ -21,8 +21,8 @@ struct PropSpec {
 };
 
 const glm::vec3 kWood{0.35f, 0.24f, 0.15f}, kDark{0.15f, 0.12f, 0.1f}, kWhite{0.9f, 0.9f, 0.88f},
-    kBrass{0.85f, 0.7f, 0.25f}, kPaper{0.92f, 0.88f, 0.75f}, kWater{0.55f, 0.7f, 0.85f}, kPale{0.82f, 0.82f, 0.86f},
-    kBlack{0.05f, 0.05f, 0.05f}, kFur{0.55f, 0.38f, 0.22f};
+    kBrass{0.85f, 0.7f, 0.25f}, kPaper{0.92f, 0.88f, 0.75f}, kWater{0.55f, 0.7f, 0.85f},
+    kPale{0.82f, 0.82f, 0.86f}, kBlack{0.05f, 0.05f, 0.05f}, kFur{0.55f, 0.38f, 0.22f};
 
 // Props away from the room centres and the doorways, so that walking never passes through them.
 const std::vector<PropSpec>& table() {
@@ -31,32 +31,79 @@ const std::vector<PropSpec>& table() {
         {"cama", "dormitorio", {1.0f, 0.25f, 1.3f}, Shape::Box, {1.6f, 0.5f, 2.1f}, {0.45f, 0.1f, 0.1f}},
         {"mesilla", "dormitorio", {2.2f, 0.25f, 0.4f}, Shape::Box, {0.5f, 0.5f, 0.4f}, kWood},
         {"diario", "dormitorio", {2.15f, 0.52f, 0.4f}, Shape::Box, {0.22f, 0.04f, 0.3f}, {0.3f, 0.1f, 0.05f}},
-        {"pastilla", "dormitorio", {2.35f, 0.52f, 0.3f}, Shape::Sphere, {0.05f, 0.03f, 0.05f}, kWhite, true, 0.2f},
+        {"pastilla",
+         "dormitorio",
+         {2.35f, 0.52f, 0.3f},
+         Shape::Sphere,
+         {0.05f, 0.03f, 0.05f},
+         kWhite,
+         true,
+         0.2f},
         {"escritorio", "dormitorio", {0.6f, 0.375f, 5.5f}, Shape::Box, {1.0f, 0.75f, 0.7f}, kWood},
         {"comoda", "dormitorio", {3.4f, 0.43f, 5.65f}, Shape::Box, {0.9f, 0.86f, 0.5f}, kWood},
         {"nota_dormitorio", "dormitorio", {0.4f, 0.76f, 5.5f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
-        {"llave_dormitorio", "dormitorio", {3.4f, 0.87f, 5.6f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
+        {"llave_dormitorio",
+         "dormitorio",
+         {3.4f, 0.87f, 5.6f},
+         Shape::Box,
+         {0.12f, 0.02f, 0.05f},
+         kBrass,
+         true,
+         0.3f,
+         true},
         {"linterna", "dormitorio", {0.8f, 0.86f, 5.5f}, Shape::Cylinder, {0.05f, 0.22f, 0.05f}, kBlack},
         // Bathroom.
         {"banera", "banio", {0.6f, 0.3f, 1.5f}, Shape::Box, {0.8f, 0.6f, 1.8f}, kWhite},
         {"lavabo", "banio", {3.0f, 0.45f, 2.7f}, Shape::Box, {0.6f, 0.9f, 0.4f}, kWhite},
         {"nota_banio", "banio", {3.0f, 0.91f, 2.7f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
-        {"linterna_banio", "banio", {2.6f, 0.11f, 0.4f}, Shape::Cylinder, {0.05f, 0.22f, 0.05f}, kBlack, false},
-        {"mujer_banio", "banio", {1.0f, 0.85f, 0.6f}, Shape::Cylinder, {0.4f, 1.7f, 0.4f}, kPale, false, 0.15f},
+        {"linterna_banio",
+         "banio",
+         {2.6f, 0.11f, 0.4f},
+         Shape::Cylinder,
+         {0.05f, 0.22f, 0.05f},
+         kBlack,
+         false},
         // Storage room: the telephone cable, loose and fixed.
         {"armario", "trastero", {0.3f, 0.5f, 1.5f}, Shape::Box, {0.4f, 1.0f, 2.4f}, kWood},
         {"cable_suelto", "trastero", {1.5f, 0.02f, 2.6f}, Shape::Box, {1.2f, 0.03f, 0.03f}, kBlack},
         {"cable_arreglado", "trastero", {1.5f, 1.5f, 2.95f}, Shape::Box, {1.2f, 0.03f, 0.03f}, kBlack, false},
         {"nota_trastero", "trastero", {0.3f, 1.01f, 1.0f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
-        {"llave_trastero", "trastero", {0.3f, 1.01f, 2.2f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
-        {"linterna_trastero", "trastero", {0.3f, 1.11f, 1.7f}, Shape::Cylinder, {0.05f, 0.22f, 0.05f}, kBlack, false},
+        {"llave_trastero",
+         "trastero",
+         {0.3f, 1.01f, 2.2f},
+         Shape::Box,
+         {0.12f, 0.02f, 0.05f},
+         kBrass,
+         true,
+         0.3f,
+         true},
+        {"linterna_trastero",
+         "trastero",
+         {0.3f, 1.11f, 1.7f},
+         Shape::Cylinder,
+         {0.05f, 0.22f, 0.05f},
+         kBlack,
+         false},
         // Kitchen: the glass of water, full and being drunk.
         {"mesa_cocina", "cocina", {0.8f, 0.45f, 2.0f}, Shape::Box, {1.0f, 0.9f, 2.0f}, kWood},
         {"vaso1", "cocina", {0.8f, 0.96f, 1.6f}, Shape::Cylinder, {0.07f, 0.12f, 0.07f}, kWater, true, 0.1f},
         {"vaso2", "cocina", {0.8f, 0.96f, 1.6f}, Shape::Cylinder, {0.07f, 0.12f, 0.07f}, kPale, false},
-        {"pastilla_cocina", "cocina", {0.7f, 0.91f, 2.5f}, Shape::Sphere, {0.05f, 0.03f, 0.05f}, kWhite, true, 0.2f},
+        {"pastilla_cocina",
+         "cocina",
+         {0.7f, 0.91f, 2.5f},
+         Shape::Sphere,
+         {0.05f, 0.03f, 0.05f},
+         kWhite,
+         true,
+         0.2f},
         {"nota_cocina", "cocina", {0.9f, 0.91f, 2.3f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
-        {"linterna_cocina", "cocina", {0.8f, 1.01f, 2.8f}, Shape::Cylinder, {0.05f, 0.22f, 0.05f}, kBlack, false},
+        {"linterna_cocina",
+         "cocina",
+         {0.8f, 1.01f, 2.8f},
+         Shape::Cylinder,
+         {0.05f, 0.22f, 0.05f},
+         kBlack,
+         false},
         // Entrance hall: the telephone by the stairs.
         {"mesita_telefono", "entrada", {3.5f, 0.4f, 3.5f}, Shape::Box, {0.5f, 0.8f, 0.5f}, kWood},
         {"telefono", "entrada", {3.5f, 0.86f, 3.5f}, Shape::Box, {0.22f, 0.12f, 0.18f}, kBlack, true, 0.05f},
@@ -65,26 +112,62 @@ const std::vector<PropSpec>& table() {
         {"sofa", "salon", {2.0f, 0.35f, 0.5f}, Shape::Box, {2.0f, 0.7f, 0.8f}, {0.25f, 0.12f, 0.1f}},
         {"aparador", "salon", {0.35f, 0.4f, 3.0f}, Shape::Box, {0.5f, 0.8f, 1.2f}, kWood},
         {"llave", "salon", {2.8f, 0.71f, 0.5f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
-        {"llave_salon", "salon", {0.35f, 0.81f, 3.3f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
+        {"llave_salon",
+         "salon",
+         {0.35f, 0.81f, 3.3f},
+         Shape::Box,
+         {0.12f, 0.02f, 0.05f},
+         kBrass,
+         true,
+         0.3f,
+         true},
         // Lounge and dining room: the keys of the last night.
         {"sofa_sala", "sala", {2.0f, 0.35f, 3.5f}, Shape::Box, {2.0f, 0.7f, 0.8f}, {0.2f, 0.15f, 0.2f}},
         {"mesita_sala", "sala", {0.5f, 0.25f, 0.5f}, Shape::Box, {0.5f, 0.5f, 0.5f}, kWood},
         {"llave_1", "sala", {0.5f, 0.51f, 0.5f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
         {"mesa_comedor", "comedor", {2.0f, 0.4f, 3.2f}, Shape::Box, {2.2f, 0.8f, 1.0f}, kWood},
-        {"llave_2", "comedor", {2.0f, 0.81f, 3.2f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
+        {"llave_2",
+         "comedor",
+         {2.0f, 0.81f, 3.2f},
+         Shape::Box,
+         {0.12f, 0.02f, 0.05f},
+         kBrass,
+         true,
+         0.3f,
+         true},
         // The note of the last night, on the upstairs hallway floor.
         {"nota", "pasillo_arriba", {0.5f, 0.01f, 11.3f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
-        {"mujer_pasillo", "pasillo", {1.0f, 0.85f, 15.4f}, Shape::Cylinder, {0.4f, 1.7f, 0.4f}, kPale, false, 0.15f},
         // Basement: the second cable, the woman, the key.
         {"cable_sotano_suelto", "sotano", {5.6f, 0.02f, 4.0f}, Shape::Box, {0.03f, 0.03f, 1.2f}, kBlack},
-        {"cable_sotano_arreglado", "sotano", {5.85f, 1.5f, 4.0f}, Shape::Box, {0.03f, 0.03f, 1.2f}, kBlack, false},
-        {"mujer_sotano", "sotano", {5.0f, 0.85f, 7.2f}, Shape::Cylinder, {0.4f, 1.7f, 0.4f}, kPale, false, 0.15f},
+        {"cable_sotano_arreglado",
+         "sotano",
+         {5.85f, 1.5f, 4.0f},
+         Shape::Box,
+         {0.03f, 0.03f, 1.2f},
+         kBlack,
+         false},
         {"banco", "sotano", {5.5f, 0.4f, 0.6f}, Shape::Box, {0.8f, 0.8f, 0.6f}, kWood},
-        {"llave_sotano", "sotano", {5.5f, 0.81f, 0.6f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
+        {"llave_sotano",
+         "sotano",
+         {5.5f, 0.81f, 0.6f},
+         Shape::Box,
+         {0.12f, 0.02f, 0.05f},
+         kBrass,
+         true,
+         0.3f,
+         true},
         {"osito_cayendo", "sotano", {1.0f, 1.8f, 6.0f}, Shape::Sphere, {0.3f, 0.35f, 0.3f}, kFur, false},
         // Attic.
         {"nota_desvan", "desvan", {0.5f, 0.01f, 0.5f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
-        {"llave_desvan", "desvan", {0.5f, 0.01f, 7.5f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
+        {"llave_desvan",
+         "desvan",
+         {0.5f, 0.01f, 7.5f},
+         Shape::Box,
+         {0.12f, 0.02f, 0.05f},
+         kBrass,
+         true,
+         0.3f,
+         true},
     };
     return t;
 }
@@ -101,8 +184,8 @@ const AnaPlace kStandingAna[] = {{"ana_levantada_principal", "entrada", {1.0f, 1
                                  {"ana_levantada_salida_sotano", "pasillo", {1.0f, 13.0f}},
                                  {"ana_levantada_salida_trastero", "pasillo_arriba", {1.0f, 11.5f}}};
 
-GameObject& addProp(Scene& scene, House& house, const std::string& name, const house::Room& room, glm::vec3 at,
-                    Shape shape, glm::vec3 size, glm::vec3 color, float emissive = 0.0f) {
+GameObject& addProp(Scene& scene, House& house, const std::string& name, const house::Room& room,
+                    glm::vec3 at, Shape shape, glm::vec3 size, glm::vec3 color, float emissive = 0.0f) {
     GameObject& o = scene.createObject(name, house.root.get());
     o.transform().setPosition({room.min.x + at.x, room.baseY() + at.y, room.min.y + at.z});
     auto& mesh = o.addComponent<MeshRenderer>();
@@ -123,11 +206,18 @@ void addMarker(Scene& scene, GameObject& key) {
     l.range = 1.5f;
 }
 
-// Ana is a small girl in a pale dress; seated she is half as tall.
-void addAna(Scene& scene, House& house, const std::string& name, const house::Room& room, glm::vec2 at, bool seated) {
-    const float h = seated ? 0.7f : 1.3f;
-    GameObject& ana = addProp(scene, house, name, room, {at.x, h * 0.5f, at.y}, Shape::Cylinder, {0.35f, h, 0.35f},
-                              kPale, 0.25f);
+// The woman of the telephone calls, in the bathroom, the basement and the hallway; her head is its
+// own object so that a chapter can turn it.
+const AnaPlace kWoman[] = {{"mujer_banio", "banio", {1.0f, 0.6f}},
+                           {"mujer_sotano", "sotano", {5.0f, 7.2f}},
+                           {"mujer_pasillo", "pasillo", {1.0f, 15.4f}}};
+constexpr float kWomanHeight = 1.5f;
+
+// A pale figure with a head, built inactive: Ana (a small girl; seated she is half as tall) or the woman.
+void addFigure(Scene& scene, House& house, const std::string& name, const house::Room& room, glm::vec2 at,
+               float h) {
+    GameObject& ana = addProp(scene, house, name, room, {at.x, h * 0.5f, at.y}, Shape::Cylinder,
+                              {0.35f, h, 0.35f}, kPale, 0.25f);
     GameObject& head = scene.createObject(name + "_cabeza", &ana);
     head.transform().setLocalPosition({0.0f, h * 0.5f + 0.12f, 0.0f});
     auto& m = head.addComponent<MeshRenderer>();
@@ -138,16 +228,21 @@ void addAna(Scene& scene, House& house, const std::string& name, const house::Ro
     ana.setActive(false);
 }
 
+void addAna(Scene& scene, House& house, const std::string& name, const house::Room& room, glm::vec2 at,
+            bool seated) {
+    addFigure(scene, house, name, room, at, seated ? 0.7f : 1.3f);
+}
+
 void addRoomAnas(Scene& scene, House& house, const house::Room& room) {
     const glm::vec2 size = room.max - room.min;
     const glm::vec2 corner = size * glm::vec2(0.25f, 0.75f);  // away from the centre the walks cross
     addAna(scene, house, "ana_sentada_" + room.name, room, corner, true);
     addAna(scene, house, "ana_levantada_" + room.name, room, corner + glm::vec2(0.6f, 0.0f), false);
-    addProp(scene, house, "osito_cuerpo_" + room.name, room, {corner.x, 0.12f, corner.y - 0.5f}, Shape::Sphere,
-            glm::vec3(0.25f), kFur)
+    addProp(scene, house, "osito_cuerpo_" + room.name, room, {corner.x, 0.12f, corner.y - 0.5f},
+            Shape::Sphere, glm::vec3(0.25f), kFur)
         .setActive(false);
-    addProp(scene, house, "osito_cabeza_" + room.name, room, {corner.x, 0.33f, corner.y - 0.5f}, Shape::Sphere,
-            glm::vec3(0.16f), kFur)
+    addProp(scene, house, "osito_cabeza_" + room.name, room, {corner.x, 0.33f, corner.y - 0.5f},
+            Shape::Sphere, glm::vec3(0.16f), kFur)
         .setActive(false);
 }
 
@@ -156,12 +251,15 @@ void addRoomAnas(Scene& scene, House& house, const house::Room& room) {
 void addHouseProps(Scene& scene, House& house) {
     const house::HouseLayout& layout = *house.layout;
     for (const PropSpec& p : table()) {
-        GameObject& o = addProp(scene, house, p.name, *layout.room(p.room), p.at, p.shape, p.size, p.color, p.emissive);
+        GameObject& o =
+            addProp(scene, house, p.name, *layout.room(p.room), p.at, p.shape, p.size, p.color, p.emissive);
         if (p.marker) addMarker(scene, o);
         o.setActive(p.active);
     }
     for (const char* room : kAnaRooms) addRoomAnas(scene, house, *layout.room(room));
     for (const AnaPlace& a : kStandingAna) addAna(scene, house, a.name, *layout.room(a.room), a.at, false);
+    for (const AnaPlace& w : kWoman)
+        addFigure(scene, house, w.name, *layout.room(w.room), w.at, kWomanHeight);
 
     // The barrier at the top of the basement stairs: a chapter activates it to keep the player upstairs.
     const house::Room& well = *layout.room("escaleras_sotano");

@@ -19,8 +19,8 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     Image& pad = ui::image(scene, canvas, "TouchField", {960, 360}, {640, 720}, nullptr, {1, 1, 1, 0});
     rig.touchpad = pad.gameObject();
     pad.gameObject().addComponent<TouchField>();
-    Image& stick = ui::image(scene, canvas, "Joystick", {200, 200}, {240, 240}, media::disc("joystick_fondo", 240, true),
-                             {1, 1, 1, 0.25f});
+    Image& stick = ui::image(scene, canvas, "Joystick", {200, 200}, {240, 240},
+                             media::disc("joystick_fondo", 240, true), {1, 1, 1, 0.25f});
     rig.joystick = stick.gameObject();
     Image& knob = ui::image(scene, stick.gameObject(), "Handle", {120, 120}, {100, 100},
                             media::disc("joystick_mando", 100, false), {1, 1, 1, 0.5f});
@@ -34,7 +34,8 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     steps.volume = 0.5f;
     js.musicSource = steps;
     rig.stick = js;
-    Image& block = ui::image(scene, canvas, "bloqueo_movimiento", {200, 200}, {300, 300}, nullptr, {0, 0, 0, 0});
+    Image& block =
+        ui::image(scene, canvas, "bloqueo_movimiento", {200, 200}, {300, 300}, nullptr, {0, 0, 0, 0});
     rig.movementBlock = block.gameObject();
     block.gameObject().setActive(false);
 }

@@ -12,7 +12,7 @@ namespace nw {
 
 struct PlayerRig {
     static constexpr float kEyeHeight = 1.6f;
-    static constexpr float kMovementSpeed = 2.5f;  // metres per second at full deflection
+    static constexpr float kMovementSpeed = 2.5f;    // metres per second at full deflection
     static constexpr float kLookSensitivity = 8.0f;  // degrees per pixel per second
 
     Ref<GameObject> player;  // tagged "Player"

@@ -11,14 +11,16 @@ namespace nw::house {
 
 namespace {
 
-constexpr float kDoorStep = 0.6f;      // doorway nodes stand this far from the wall line
-constexpr float kStairClear = 0.3f;    // the player's radius: keep this far from a flight's sides
-constexpr float kCornerOut = 0.45f;    // corner nodes, a little further out than the clearance
-constexpr float kRoomInset = 0.45f;    // wall thickness plus the player's radius
-constexpr float kBottomOut = 0.7f;     // the foot of the stairs, before the first step
+constexpr float kDoorStep = 0.6f;    // doorway nodes stand this far from the wall line
+constexpr float kStairClear = 0.3f;  // the player's radius: keep this far from a flight's sides
+constexpr float kCornerOut = 0.45f;  // corner nodes, a little further out than the clearance
+constexpr float kRoomInset = 0.45f;  // wall thickness plus the player's radius
+constexpr float kBottomOut = 0.7f;   // the foot of the stairs, before the first step
 constexpr float kLevelTolerance = 1.0f;
 
-glm::vec2 xz(glm::vec3 p) { return {p.x, p.z}; }
+glm::vec2 xz(glm::vec3 p) {
+    return {p.x, p.z};
+}
 
 bool segmentHitsRect(glm::vec2 a, glm::vec2 b, glm::vec2 min, glm::vec2 max) {
     float t0 = 0.0f, t1 = 1.0f;
@@ -41,8 +43,12 @@ bool insideRect(glm::vec2 p, glm::vec2 min, glm::vec2 max) {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
 }
 
-glm::vec2 stairFoot(const Stairs& s) { return s.bottomEdgeCenter() - s.dir * kBottomOut; }
-glm::vec2 stairHead(const Stairs& s) { return s.topEdgeCenter() + s.dir * std::min(s.landing, 0.5f); }
+glm::vec2 stairFoot(const Stairs& s) {
+    return s.bottomEdgeCenter() - s.dir * kBottomOut;
+}
+glm::vec2 stairHead(const Stairs& s) {
+    return s.topEdgeCenter() + s.dir * std::min(s.landing, 0.5f);
+}
 
 }  // namespace
 
@@ -67,55 +73,67 @@ void Walkways::link(int a, int b, const std::string& door) {
 
 bool Walkways::clear(const Room& room, glm::vec2 a, glm::vec2 b) const {
     for (const Stairs& s : layout_->stairs)
-        if (s.room == room.name && segmentHitsRect(a, b, s.min - kStairClear, s.max + kStairClear)) return false;
+        if (s.room == room.name && segmentHitsRect(a, b, s.min - kStairClear, s.max + kStairClear))
+            return false;
     return true;
+}
+
+// A room's own nodes: its spot, the corners around its stairs, and each flight's foot and head.
+void Walkways::addRoomNodes(const Room& r, std::vector<int>& heads) {
+    const float y = r.baseY();
+    const glm::vec2 spot = spotOf(*layout_, r);
+    addNode({spot.x, y, spot.y}, r.name);
+    for (std::size_t i = 0; i < layout_->stairs.size(); ++i) {
+        const Stairs& s = layout_->stairs[i];
+        if (s.room != r.name) continue;
+        for (glm::vec2 c : {glm::vec2(s.min.x, s.min.y), glm::vec2(s.min.x, s.max.y),
+                            glm::vec2(s.max.x, s.min.y), glm::vec2(s.max.x, s.max.y)}) {
+            const glm::vec2 out = c + glm::sign(c - (s.min + s.max) * 0.5f) * kCornerOut;
+            if (r.containsXz(out, kRoomInset)) addNode({out.x, y, out.y}, r.name);
+        }
+        const glm::vec2 foot = stairFoot(s), head = stairHead(s);
+        const int a = addNode({foot.x, y, foot.y}, r.name);
+        heads[i] = addNode({head.x, levelY(s.floor + 1), head.y}, r.name);
+        link(a, heads[i]);
+    }
+}
+
+// Both sides of a doorway, joined through it. On a stairwell's upper floor the doorway opens onto
+// the head of its stairs.
+void Walkways::addDoorway(const Doorway& d, const std::vector<int>& heads) {
+    int ends[2] = {-1, -1};
+    const std::string* names[2] = {&d.roomA, &d.roomB};
+    for (int k = 0; k < 2; ++k) {
+        const Room& r = *layout_->room(*names[k]);
+        if (d.floor == r.floor) {
+            const glm::vec2 p = d.at + Room::inward(r.sideOf(d.at)) * kDoorStep;
+            ends[k] = addNode({p.x, levelY(d.floor), p.y}, r.name);
+            continue;
+        }
+        for (std::size_t i = 0; i < layout_->stairs.size(); ++i)
+            if (layout_->stairs[i].room == r.name && layout_->stairs[i].floor + 1 == d.floor)
+                ends[k] = heads[i];
+    }
+    if (ends[0] >= 0 && ends[1] >= 0) link(ends[0], ends[1], d.door);
+}
+
+// Within a room every two nodes on its floor see each other unless stairs stand between them.
+void Walkways::linkWithin(const Room& r) {
+    for (int a = 0; a < int(nodes_.size()); ++a)
+        for (int b = a + 1; b < int(nodes_.size()); ++b) {
+            const Node &na = nodes_[a], &nb = nodes_[b];
+            if (na.room != r.name || nb.room != r.name) continue;
+            if (std::abs(na.at.y - r.baseY()) > 0.01f || std::abs(nb.at.y - r.baseY()) > 0.01f) continue;
+            if (clear(r, xz(na.at), xz(nb.at))) link(a, b);
+        }
 }
 
 void Walkways::build(const HouseLayout& layout, House& house) {
     layout_ = &layout;
     std::vector<int> heads(layout.stairs.size(), -1);
-    for (const Room& r : layout.rooms) {
-        const float y = r.baseY();
-        addNode({spotOf(layout, r).x, y, spotOf(layout, r).y}, r.name);
-        for (std::size_t i = 0; i < layout.stairs.size(); ++i) {
-            const Stairs& s = layout.stairs[i];
-            if (s.room != r.name) continue;
-            for (glm::vec2 c : {glm::vec2(s.min.x, s.min.y), glm::vec2(s.min.x, s.max.y), glm::vec2(s.max.x, s.min.y),
-                                glm::vec2(s.max.x, s.max.y)}) {
-                const glm::vec2 out = c + glm::sign(c - (s.min + s.max) * 0.5f) * kCornerOut;
-                if (r.containsXz(out, kRoomInset)) addNode({out.x, y, out.y}, r.name);
-            }
-            const glm::vec2 foot = stairFoot(s), head = stairHead(s);
-            const int a = addNode({foot.x, y, foot.y}, r.name);
-            heads[i] = addNode({head.x, levelY(s.floor + 1), head.y}, r.name);
-            link(a, heads[i]);
-        }
-    }
-    for (const Doorway& d : layout.doorways) {
-        int ends[2] = {-1, -1};
-        const std::string* names[2] = {&d.roomA, &d.roomB};
-        for (int k = 0; k < 2; ++k) {
-            const Room& r = *layout.room(*names[k]);
-            if (d.floor == r.floor) {
-                const glm::vec2 p = d.at + Room::inward(r.sideOf(d.at)) * kDoorStep;
-                ends[k] = addNode({p.x, levelY(d.floor), p.y}, r.name);
-                continue;
-            }
-            // The upper floor of a stairwell: the doorway opens onto the head of its stairs.
-            for (std::size_t i = 0; i < layout.stairs.size(); ++i)
-                if (layout.stairs[i].room == r.name && layout.stairs[i].floor + 1 == d.floor) ends[k] = heads[i];
-        }
-        if (ends[0] >= 0 && ends[1] >= 0) link(ends[0], ends[1], d.door);
-    }
-    // Within a room every two nodes on its floor see each other unless stairs stand between them.
-    for (const Room& r : layout.rooms)
-        for (int a = 0; a < int(nodes_.size()); ++a)
-            for (int b = a + 1; b < int(nodes_.size()); ++b) {
-                const Node &na = nodes_[a], &nb = nodes_[b];
-                if (na.room != r.name || nb.room != r.name) continue;
-                if (std::abs(na.at.y - r.baseY()) > 0.01f || std::abs(nb.at.y - r.baseY()) > 0.01f) continue;
-                if (clear(r, xz(na.at), xz(nb.at))) link(a, b);
-            }
+    for (const Room& r : layout.rooms) addRoomNodes(r, heads);
+    for (const Doorway& d : layout.doorways) addDoorway(d, heads);
+    for (const Room& r : layout.rooms) linkWithin(r);
     for (auto& [name, door] : house.doors) doors_.push_back({name, door.collider, door.animator});
 }
 
@@ -132,7 +150,8 @@ std::vector<std::pair<int, float>> Walkways::attach(glm::vec3 p) const {
             if (s.room != r->name || !insideRect(xz(p), s.min - kStairClear, s.max + kStairClear)) continue;
             for (int i = 0; i < int(nodes_.size()); ++i) {
                 const glm::vec2 q = xz(nodes_[i].at);
-                if (nodes_[i].room == r->name && (glm::distance(q, stairFoot(s)) < 1e-3f || glm::distance(q, stairHead(s)) < 1e-3f))
+                if (nodes_[i].room == r->name &&
+                    (glm::distance(q, stairFoot(s)) < 1e-3f || glm::distance(q, stairHead(s)) < 1e-3f))
                     out.emplace_back(i, glm::distance(p, nodes_[i].at));
             }
         }
@@ -178,7 +197,8 @@ bool Walkways::plan(glm::vec3 from, glm::vec3 to, std::vector<Waypoint>& out, st
     for (auto [i, d] : goals)
         if (dist[i] + d < bestCost) bestCost = dist[i] + d, best = i;
     if (best < 0) return (error = "no walkway leads there"), false;
-    for (int i = best; i >= 0; i = prev[i]) out.push_back({nodes_[i].at, via[i] ? via[i]->door : std::string()});
+    for (int i = best; i >= 0; i = prev[i])
+        out.push_back({nodes_[i].at, via[i] ? via[i]->door : std::string()});
     std::reverse(out.begin(), out.end());
     out.push_back({to, {}});
     return true;

@@ -50,6 +50,9 @@ public:
     const HouseLayout* layout() const { return layout_; }
 
 private:
+    void addRoomNodes(const Room& r, std::vector<int>& heads);
+    void addDoorway(const Doorway& d, const std::vector<int>& heads);
+    void linkWithin(const Room& r);
     int addNode(glm::vec3 at, const std::string& room);
     void link(int a, int b, const std::string& door = {});
     bool clear(const Room& room, glm::vec2 a, glm::vec2 b) const;  // no stairs in between

@@ -90,6 +90,8 @@ SpriteRef disc(const std::string& name, int diameter, bool ring) {
     return s;
 }
 
-SpriteRef studioLogo() { return ui::caption("studio_logo", "NIGHTWAKE", {0.85f, 0.1f, 0.1f, 1.0f}); }
+SpriteRef studioLogo() {
+    return ui::caption("studio_logo", "NIGHTWAKE", {0.85f, 0.1f, 0.1f, 1.0f});
+}
 
 }  // namespace nw::media

@@ -16,7 +16,8 @@ constexpr float kPi = 3.14159265f;
 // A float mix buffer with a few voices; written out once as clipped 16-bit samples.
 class Synth final {
 public:
-    Synth(float seconds, std::uint32_t seed) : buf_(static_cast<std::size_t>(seconds * kSampleRate), 0.0f), rng_(seed) {}
+    Synth(float seconds, std::uint32_t seed)
+        : buf_(static_cast<std::size_t>(seconds * kSampleRate), 0.0f), rng_(seed) {}
 
     float noise() {  // white noise in [-1, 1], xorshift so the clip is the same everywhere
         rng_ ^= rng_ << 13;
@@ -26,12 +27,13 @@ public:
     }
 
     // A tone from t0 for len seconds: frequency f(t) Hz, amplitude env(t) with t in [0, 1] of the note.
-    void tone(float t0, float len, const std::function<float(float)>& f, const std::function<float(float)>& env,
-              float harmonics = 0.0f) {
+    void tone(float t0, float len, const std::function<float(float)>& f,
+              const std::function<float(float)>& env, float harmonics = 0.0f) {
         float phase = 0.0f;
         forRange(t0, len, [&](std::size_t i, float u) {
             phase += 2.0f * kPi * f(u) / kSampleRate;
-            const float s = std::sin(phase) + harmonics * std::sin(2.0f * phase) + harmonics * 0.5f * std::sin(3.0f * phase);
+            const float s = std::sin(phase) + harmonics * std::sin(2.0f * phase) +
+                            harmonics * 0.5f * std::sin(3.0f * phase);
             buf_[i] += s * env(u);
         });
     }
@@ -50,7 +52,8 @@ public:
         clip->name = name;
         clip->sampleRate = kSampleRate;
         clip->samples.reserve(buf_.size());
-        for (float v : buf_) clip->samples.push_back(static_cast<std::int16_t>(std::clamp(v * gain, -1.0f, 1.0f) * 32767.0f));
+        for (float v : buf_)
+            clip->samples.push_back(static_cast<std::int16_t>(std::clamp(v * gain, -1.0f, 1.0f) * 32767.0f));
         clip->durationSeconds = float(buf_.size()) / kSampleRate;
         return clip;
     }
@@ -60,20 +63,28 @@ private:
     void forRange(float t0, float len, Fn&& fn) {
         const auto a = static_cast<std::size_t>(std::max(0.0f, t0) * kSampleRate);
         const auto n = static_cast<std::size_t>(len * kSampleRate);
-        for (std::size_t k = 0; k < n && a + k < buf_.size(); ++k) fn(a + k, float(k) / float(std::max<std::size_t>(n, 1)));
+        for (std::size_t k = 0; k < n && a + k < buf_.size(); ++k)
+            fn(a + k, float(k) / float(std::max<std::size_t>(n, 1)));
     }
     std::vector<float> buf_;
     std::uint32_t rng_;
 };
 
 // Envelopes over the note's own time u in [0, 1].
-float decay(float u, float k) { return std::exp(-k * u); }
-float attackDecay(float u, float attack, float k) { return u < attack ? u / attack : std::exp(-k * (u - attack)); }
-float bell(float u) { return std::sin(kPi * u); }
+float decay(float u, float k) {
+    return std::exp(-k * u);
+}
+float attackDecay(float u, float attack, float k) {
+    return u < attack ? u / attack : std::exp(-k * (u - attack));
+}
+float bell(float u) {
+    return std::sin(kPi * u);
+}
 
 AudioClipRef click() {
     Synth s(0.06f, 11);
-    s.tone(0, 0.06f, [](float) { return 1800.0f; }, [](float u) { return decay(u, 9.0f); });
+    s.tone(
+        0, 0.06f, [](float) { return 1800.0f; }, [](float u) { return decay(u, 9.0f); });
     s.hiss(0, 0.02f, 0.6f, [](float u) { return 0.6f * decay(u, 6.0f); });
     return s.finish("click", 0.6f);
 }
@@ -81,17 +92,20 @@ AudioClipRef click() {
 AudioClipRef doorCreak() {
     Synth s(1.2f, 23);
     // A slowly wandering squeal with a rough edge, then the knock of the door reaching the wall.
-    s.tone(0.05f, 1.0f, [](float u) { return 420.0f + 260.0f * std::sin(u * 9.0f) + 180.0f * u; },
-           [](float u) { return 0.35f * bell(u); }, 0.6f);
+    s.tone(
+        0.05f, 1.0f, [](float u) { return 420.0f + 260.0f * std::sin(u * 9.0f) + 180.0f * u; },
+        [](float u) { return 0.35f * bell(u); }, 0.6f);
     s.hiss(0.05f, 1.0f, 0.15f, [](float u) { return 0.15f * bell(u); });
-    s.tone(1.05f, 0.15f, [](float) { return 90.0f; }, [](float u) { return 0.6f * decay(u, 8.0f); });
+    s.tone(
+        1.05f, 0.15f, [](float) { return 90.0f; }, [](float u) { return 0.6f * decay(u, 8.0f); });
     return s.finish("door_creak", 0.8f);
 }
 
 AudioClipRef doorSlam() {
     Synth s(0.9f, 31);
     s.hiss(0, 0.9f, 0.08f, [](float u) { return decay(u, 7.0f); });
-    s.tone(0, 0.6f, [](float u) { return 70.0f - 20.0f * u; }, [](float u) { return decay(u, 6.0f); });
+    s.tone(
+        0, 0.6f, [](float u) { return 70.0f - 20.0f * u; }, [](float u) { return decay(u, 6.0f); });
     return s.finish("door_slam", 1.0f);
 }
 
@@ -99,7 +113,8 @@ AudioClipRef lockedRattle() {
     Synth s(0.7f, 37);
     for (int k = 0; k < 5; ++k)
         s.hiss(0.13f * k, 0.09f, 0.5f, [](float u) { return 0.8f * decay(u, 10.0f); });
-    s.tone(0, 0.7f, [](float) { return 2400.0f; }, [](float u) { return 0.05f * decay(u, 3.0f); });
+    s.tone(
+        0, 0.7f, [](float) { return 2400.0f; }, [](float u) { return 0.05f * decay(u, 3.0f); });
     return s.finish("locked_rattle", 0.9f);
 }
 
@@ -107,7 +122,8 @@ AudioClipRef footsteps() {
     Synth s(1.0f, 41);  // two steps per second, loopable
     for (int k = 0; k < 2; ++k) {
         s.hiss(0.5f * k, 0.12f, 0.12f, [](float u) { return decay(u, 12.0f); });
-        s.tone(0.5f * k, 0.1f, [](float) { return 110.0f; }, [](float u) { return 0.5f * decay(u, 14.0f); });
+        s.tone(
+            0.5f * k, 0.1f, [](float) { return 110.0f; }, [](float u) { return 0.5f * decay(u, 14.0f); });
     }
     return s.finish("footsteps", 0.7f);
 }
@@ -115,16 +131,21 @@ AudioClipRef footsteps() {
 AudioClipRef phoneRing() {
     Synth s(3.0f, 43);  // two bursts of a bell trill, then silence: one ring cycle
     for (float t0 : {0.0f, 0.5f})
-        s.tone(t0, 0.4f, [](float u) { return 900.0f + 60.0f * (std::fmod(u * 20.0f, 1.0f) < 0.5f ? 1.0f : -1.0f); },
-               [](float u) { return 0.5f * (u < 0.05f ? u / 0.05f : 1.0f) * (u > 0.9f ? (1.0f - u) / 0.1f : 1.0f); },
-               0.4f);
+        s.tone(
+            t0, 0.4f,
+            [](float u) { return 900.0f + 60.0f * (std::fmod(u * 20.0f, 1.0f) < 0.5f ? 1.0f : -1.0f); },
+            [](float u) {
+                return 0.5f * (u < 0.05f ? u / 0.05f : 1.0f) * (u > 0.9f ? (1.0f - u) / 0.1f : 1.0f);
+            },
+            0.4f);
     return s.finish("phone_ring", 0.8f);
 }
 
 AudioClipRef phonePickUp() {
     Synth s(0.4f, 47);
     s.hiss(0, 0.08f, 0.4f, [](float u) { return decay(u, 8.0f); });
-    s.tone(0.1f, 0.3f, [](float) { return 60.0f; }, [](float u) { return 0.3f * decay(u, 5.0f); });
+    s.tone(
+        0.1f, 0.3f, [](float) { return 60.0f; }, [](float u) { return 0.3f * decay(u, 5.0f); });
     s.hiss(0.12f, 0.28f, 0.05f, [](float) { return 0.08f; });  // the line's hum
     return s.finish("phone_pick_up", 0.8f);
 }
@@ -134,24 +155,28 @@ AudioClipRef clockChime() {
     const std::array<float, 4> notes{659.3f, 523.3f, 587.3f, 392.0f};
     for (std::size_t k = 0; k < notes.size(); ++k) {
         const float f = notes[k];
-        s.tone(0.8f * float(k), 3.2f - 0.8f * float(k), [f](float) { return f; },
-               [](float u) { return 0.4f * attackDecay(u, 0.01f, 5.0f); }, 0.3f);
+        s.tone(
+            0.8f * float(k), 3.2f - 0.8f * float(k), [f](float) { return f; },
+            [](float u) { return 0.4f * attackDecay(u, 0.01f, 5.0f); }, 0.3f);
     }
     return s.finish("clock_chime", 0.7f);
 }
 
 AudioClipRef glass() {
     Synth s(0.5f, 59);
-    s.tone(0, 0.5f, [](float) { return 3100.0f; }, [](float u) { return 0.3f * decay(u, 9.0f); });
-    s.tone(0, 0.5f, [](float) { return 4700.0f; }, [](float u) { return 0.15f * decay(u, 12.0f); });
+    s.tone(
+        0, 0.5f, [](float) { return 3100.0f; }, [](float u) { return 0.3f * decay(u, 9.0f); });
+    s.tone(
+        0, 0.5f, [](float) { return 4700.0f; }, [](float u) { return 0.15f * decay(u, 12.0f); });
     s.hiss(0, 0.03f, 0.7f, [](float u) { return 0.3f * decay(u, 5.0f); });
     return s.finish("glass", 0.8f);
 }
 
 AudioClipRef scream() {
     Synth s(1.8f, 61);
-    s.tone(0, 1.8f, [](float u) { return 880.0f + 240.0f * u + 35.0f * std::sin(u * 70.0f); },
-           [](float u) { return 0.5f * std::min(1.0f, u * 12.0f) * (1.0f - u * 0.6f); }, 0.7f);
+    s.tone(
+        0, 1.8f, [](float u) { return 880.0f + 240.0f * u + 35.0f * std::sin(u * 70.0f); },
+        [](float u) { return 0.5f * std::min(1.0f, u * 12.0f) * (1.0f - u * 0.6f); }, 0.7f);
     s.hiss(0, 1.8f, 0.35f, [](float u) { return 0.25f * (1.0f - u * 0.5f); });
     return s.finish("scream", 0.9f);
 }
@@ -159,8 +184,11 @@ AudioClipRef scream() {
 AudioClipRef anaHeartbeat() {
     Synth s(2.0f, 67);  // lub-dub, lub-dub: loopable at 60 beats a minute
     for (float beat : {0.0f, 1.0f}) {
-        s.tone(beat, 0.18f, [](float u) { return 55.0f - 15.0f * u; }, [](float u) { return decay(u, 6.0f); });
-        s.tone(beat + 0.25f, 0.15f, [](float u) { return 48.0f - 12.0f * u; }, [](float u) { return 0.7f * decay(u, 7.0f); });
+        s.tone(
+            beat, 0.18f, [](float u) { return 55.0f - 15.0f * u; }, [](float u) { return decay(u, 6.0f); });
+        s.tone(
+            beat + 0.25f, 0.15f, [](float u) { return 48.0f - 12.0f * u; },
+            [](float u) { return 0.7f * decay(u, 7.0f); });
     }
     return s.finish("ana_heartbeat", 1.0f);
 }
@@ -169,7 +197,8 @@ AudioClipRef drinking() {
     Synth s(1.8f, 71);
     for (int k = 0; k < 4; ++k) {
         const float t0 = 0.1f + 0.42f * float(k);
-        s.tone(t0, 0.22f, [](float u) { return 180.0f + 260.0f * u; }, [](float u) { return 0.4f * bell(u); });
+        s.tone(
+            t0, 0.22f, [](float u) { return 180.0f + 260.0f * u; }, [](float u) { return 0.4f * bell(u); });
         s.hiss(t0, 0.22f, 0.2f, [](float u) { return 0.15f * bell(u); });
     }
     return s.finish("drinking", 0.9f);
@@ -184,19 +213,32 @@ AudioClipRef paper() {
 
 AudioClipRef make(Sound id) {
     switch (id) {
-        case Sound::Click: return click();
-        case Sound::DoorCreak: return doorCreak();
-        case Sound::DoorSlam: return doorSlam();
-        case Sound::LockedRattle: return lockedRattle();
-        case Sound::Footsteps: return footsteps();
-        case Sound::PhoneRing: return phoneRing();
-        case Sound::PhonePickUp: return phonePickUp();
-        case Sound::ClockChime: return clockChime();
-        case Sound::Glass: return glass();
-        case Sound::Scream: return scream();
-        case Sound::AnaHeartbeat: return anaHeartbeat();
-        case Sound::Drinking: return drinking();
-        case Sound::Paper: return paper();
+        case Sound::Click:
+            return click();
+        case Sound::DoorCreak:
+            return doorCreak();
+        case Sound::DoorSlam:
+            return doorSlam();
+        case Sound::LockedRattle:
+            return lockedRattle();
+        case Sound::Footsteps:
+            return footsteps();
+        case Sound::PhoneRing:
+            return phoneRing();
+        case Sound::PhonePickUp:
+            return phonePickUp();
+        case Sound::ClockChime:
+            return clockChime();
+        case Sound::Glass:
+            return glass();
+        case Sound::Scream:
+            return scream();
+        case Sound::AnaHeartbeat:
+            return anaHeartbeat();
+        case Sound::Drinking:
+            return drinking();
+        case Sound::Paper:
+            return paper();
     }
     return click();
 }

@@ -36,9 +36,9 @@ protected:
 };
 
 TEST_F(HouseBuildTest, EveryDoorHasItsHingeColliderVolumeAnimatorAndSounds) {
-    const char* names[] = {"principal", "sala",    "cocina",   "salita_1", "salita_2", "salita_3",
-                           "salon",     "comedor", "escaleras", "sotano",  "sotano_abandonado",
-                           "dormitorio", "banio",  "trastero", "desvan"};
+    const char* names[] = {"principal",         "sala",       "cocina",  "salita_1",  "salita_2",
+                           "salita_3",          "salon",      "comedor", "escaleras", "sotano",
+                           "sotano_abandonado", "dormitorio", "banio",   "trastero",  "desvan"};
     EXPECT_EQ(house.doors.size(), std::size(names));
     for (const char* n : names) {
         SCOPED_TRACE(n);
@@ -76,14 +76,30 @@ TEST_F(HouseBuildTest, EveryRoomHasASpotALitLightAndALightSwitchVolume) {
 }
 
 TEST_F(HouseBuildTest, PropsCarryTheirNamesAndTheHiddenOnesStartInactive) {
-    const char* shown[] = {"cama", "diario", "pastilla", "vaso1", "cable_suelto", "cable_sotano_suelto", "telefono",
-                           "reloj", "llave", "llave_1", "llave_2", "llave_dormitorio", "llave_salon",
-                           "llave_trastero", "llave_sotano", "llave_desvan", "nota", "nota_dormitorio",
-                           "nota_trastero", "nota_banio", "nota_cocina", "nota_desvan", "linterna"};
-    const char* hidden[] = {"vaso2", "cable_arreglado", "cable_sotano_arreglado", "mujer_banio", "mujer_sotano",
-                            "mujer_pasillo", "linterna_trastero", "linterna_banio", "linterna_cocina",
-                            "ana_sentada_salon", "ana_levantada_salon", "osito_cabeza_salon", "osito_cuerpo_salon",
-                            "ana_levantada_principal", "osito_cayendo", "barrera_sotano"};
+    const char* shown[] = {"cama",          "diario",         "pastilla",
+                           "vaso1",         "cable_suelto",   "cable_sotano_suelto",
+                           "telefono",      "reloj",          "llave",
+                           "llave_1",       "llave_2",        "llave_dormitorio",
+                           "llave_salon",   "llave_trastero", "llave_sotano",
+                           "llave_desvan",  "nota",           "nota_dormitorio",
+                           "nota_trastero", "nota_banio",     "nota_cocina",
+                           "nota_desvan",   "linterna"};
+    const char* hidden[] = {"vaso2",
+                            "cable_arreglado",
+                            "cable_sotano_arreglado",
+                            "mujer_banio",
+                            "mujer_sotano",
+                            "mujer_pasillo",
+                            "linterna_trastero",
+                            "linterna_banio",
+                            "linterna_cocina",
+                            "ana_sentada_salon",
+                            "ana_levantada_salon",
+                            "osito_cabeza_salon",
+                            "osito_cuerpo_salon",
+                            "ana_levantada_principal",
+                            "osito_cayendo",
+                            "barrera_sotano"};
     for (const char* n : shown) {
         EXPECT_TRUE(house.prop(n).activeInHierarchy()) << n;
         EXPECT_TRUE(house.prop(n).getComponent<MeshRenderer>()) << n;

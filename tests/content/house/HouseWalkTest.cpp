@@ -36,7 +36,9 @@ protected:
         if (!o) throw std::runtime_error("no object " + name);
         return *o;
     }
-    void open(const std::string& door) { object("puerta_" + door).getComponent<Animator>()->setBool("open", true); }
+    void open(const std::string& door) {
+        object("puerta_" + door).getComponent<Animator>()->setBool("open", true);
+    }
     void openAll() {
         for (const auto& d : HouseLayout::standard().doorways)
             if (!d.door.empty()) open(d.door);
@@ -49,17 +51,34 @@ protected:
         if (seconds) *seconds = float(engine.time().time() - t0);
         return r;
     }
-    const house::Room* roomOfPlayer() { return HouseLayout::standard().roomAt(player().transform().position()); }
+    const house::Room* roomOfPlayer() {
+        return HouseLayout::standard().roomAt(player().transform().position());
+    }
 };
 
 TEST_F(HouseWalkTest, FromTheBedroomThroughEveryDoorToEveryRoomAndOutOfTheMainDoor) {
     openAll();
     // Each room behind a door of its own is reached only through that door, so this order passes all
     // fifteen doors, and walks both flights of stairs up and down.
-    const std::vector<std::string> tour = {
-        "pasillo_arriba", "banio", "trastero", "escaleras_desvan", "desvan", "escaleras", "pasillo", "salon",
-        "comedor", "cocina", "sala", "salita_1", "salita_3", "salita_2", "escaleras_sotano", "sotano",
-        "sotano_abandonado", "entrada", "exterior"};
+    const std::vector<std::string> tour = {"pasillo_arriba",
+                                           "banio",
+                                           "trastero",
+                                           "escaleras_desvan",
+                                           "desvan",
+                                           "escaleras",
+                                           "pasillo",
+                                           "salon",
+                                           "comedor",
+                                           "cocina",
+                                           "sala",
+                                           "salita_1",
+                                           "salita_3",
+                                           "salita_2",
+                                           "escaleras_sotano",
+                                           "sotano",
+                                           "sotano_abandonado",
+                                           "entrada",
+                                           "exterior"};
     std::vector<std::string> visited = {"dormitorio"};
     for (const std::string& room : tour) {
         float seconds = 0;
@@ -71,7 +90,8 @@ TEST_F(HouseWalkTest, FromTheBedroomThroughEveryDoorToEveryRoomAndOutOfTheMainDo
         visited.push_back(room);
     }
     for (const auto& r : HouseLayout::standard().rooms)
-        EXPECT_NE(std::find(visited.begin(), visited.end(), r.name), visited.end()) << r.name << " never reached";
+        EXPECT_NE(std::find(visited.begin(), visited.end(), r.name), visited.end())
+            << r.name << " never reached";
     // Walking is the player's own stick: it lets go at the end of every walk.
     frames(1);
     EXPECT_FALSE(engine.scene()->findComponent<Joystick>()->Pressed);
@@ -86,6 +106,20 @@ TEST_F(HouseWalkTest, ANeighbouringRoomIsAFewSecondsAway) {
     EXPECT_LT(seconds, 5.0f);
 }
 
+// The stick pushes relative to the player's facing, so the walk must arrive whichever way it starts.
+TEST_F(HouseWalkTest, TheWalkSteersRelativeToTheWayThePlayerFaces) {
+    openAll();
+    const glm::vec3 bed = object("dormitorio").transform().position();
+    for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f, 33.0f}) {
+        player().transform().setPosition(bed);
+        player().transform().setEulerAngles({0.0f, yaw, 0.0f});
+        frames(1);
+        const ScenarioResult r = walk("banio");
+        EXPECT_TRUE(r.ok) << "facing " << yaw << ": " << r.message;
+        EXPECT_NEAR(player().transform().eulerAngles().y, yaw, 0.01f) << "walking never turns the player";
+    }
+}
+
 TEST_F(HouseWalkTest, AClosedDoorStopsTheWalkWithinABoundedTimeAndSaysWhichDoor) {
     open("escaleras");
     runFor(1.5f);
@@ -97,6 +131,15 @@ TEST_F(HouseWalkTest, AClosedDoorStopsTheWalkWithinABoundedTimeAndSaysWhichDoor)
     EXPECT_EQ(roomOfPlayer()->name, "dormitorio");
     frames(1);  // the finger lifts in the next frame's input pass
     EXPECT_FALSE(engine.scene()->findComponent<Joystick>()->Pressed);
+}
+
+TEST_F(HouseWalkTest, ACoveredStickFailsTheWalkAtOnceInsteadOfWaitingOut) {
+    object("bloqueo_movimiento").setActive(true);
+    float seconds = 0;
+    const ScenarioResult r = walk("cama", &seconds);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("does not take the finger"), std::string::npos) << r.message;
+    EXPECT_LT(seconds, 0.2f);
 }
 
 TEST_F(HouseWalkTest, ADoorTargetIsReachedWhenThePlayerStandsInItsVolume) {

@@ -15,9 +15,9 @@ TEST(SoundsTest, EveryClipIsMonoPcmAt44100WithItsRealDuration) {
         float minSeconds, maxSeconds;
     };
     const Case cases[] = {
-        {Sound::Click, 0.03f, 0.2f},        {Sound::DoorCreak, 0.8f, 2.0f},   {Sound::DoorSlam, 0.4f, 1.5f},
-        {Sound::LockedRattle, 0.4f, 1.2f}, {Sound::Footsteps, 0.9f, 1.1f},   {Sound::PhoneRing, 2.0f, 4.0f},
-        {Sound::PhonePickUp, 0.2f, 0.8f},  {Sound::ClockChime, 2.0f, 6.0f},  {Sound::Glass, 0.2f, 1.0f},
+        {Sound::Click, 0.03f, 0.2f},       {Sound::DoorCreak, 0.8f, 2.0f},    {Sound::DoorSlam, 0.4f, 1.5f},
+        {Sound::LockedRattle, 0.4f, 1.2f}, {Sound::Footsteps, 0.9f, 1.1f},    {Sound::PhoneRing, 2.0f, 4.0f},
+        {Sound::PhonePickUp, 0.2f, 0.8f},  {Sound::ClockChime, 2.0f, 6.0f},   {Sound::Glass, 0.2f, 1.0f},
         {Sound::Scream, 1.0f, 3.0f},       {Sound::AnaHeartbeat, 1.9f, 2.1f}, {Sound::Drinking, 1.0f, 2.5f},
         {Sound::Paper, 0.3f, 1.2f},
     };

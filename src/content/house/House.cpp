@@ -1,8 +1,9 @@
+#include "content/house/House.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "content/house/House.hpp"
 #include "content/house/HouseProps.hpp"
 #include "content/house/Walkways.hpp"
 #include "content/media/Sounds.hpp"
@@ -45,7 +46,10 @@ struct Gap {
 // from its sill to the lintel.
 void wall(Scene& scene, GameObject& parent, const Room& r, int side, const std::vector<Gap>& gaps) {
     const bool alongZ = side < 2;  // 0 west, 1 east, 2 south, 3 north
-    const float line = side == 0 ? r.min.x : side == 1 ? r.max.x - kWall : side == 2 ? r.min.y : r.max.y - kWall;
+    const float line = side == 0   ? r.min.x
+                       : side == 1 ? r.max.x - kWall
+                       : side == 2 ? r.min.y
+                                   : r.max.y - kWall;
     const float u0 = alongZ ? r.min.y : r.min.x, u1 = alongZ ? r.max.y : r.max.x;
     const float bottom = r.baseY() - kSlab, top = r.topY();
     auto piece = [&](float a, float b, float y0, float y1) {
@@ -95,7 +99,8 @@ void buildStairs(Scene& scene, GameObject& parent, const Stairs& s) {
         const glm::vec2 lo = glm::min(a, b) - across, hi = glm::max(a, b) + across;
         block(scene, group, name, {lo.x, base, lo.y}, {hi.x, base + height, hi.y}, {0.36f, 0.27f, 0.2f});
     };
-    for (int i = 1; i <= s.steps; ++i) slab("peldanio", run * float(i - 1), run * float(i), s.rise() * float(i));
+    for (int i = 1; i <= s.steps; ++i)
+        slab("peldanio", run * float(i - 1), run * float(i), s.rise() * float(i));
     if (s.landing > 0) slab("rellano", length, length + s.landing, kStoreyHeight);
 }
 
@@ -106,30 +111,35 @@ AudioSource& sound(Scene& scene, GameObject& parent, const std::string& name, me
     return src;
 }
 
-HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout, const Doorway& d) {
+// Where a doorway lies: along its wall, across it from roomA into roomB, and its floor height.
+struct DoorFrame {
+    glm::vec2 along, normal;
+    float y;
+};
+
+DoorFrame frameOf(const HouseLayout& layout, const Doorway& d) {
     const Room& a = *layout.room(d.roomA);
     const Room& b = *layout.room(d.roomB);
     const bool alongZ = a.sideOf(d.at) < 2;
-    const glm::vec2 along = alongZ ? glm::vec2(0, 1) : glm::vec2(1, 0);
-    const glm::vec2 normal = glm::normalize(alongZ ? glm::vec2(b.center().x - a.center().x, 0)
-                                                   : glm::vec2(0, b.center().y - a.center().y));
-    const float y = levelY(d.floor);
-    const glm::vec2 hinge = d.at - along * (d.width * 0.5f);
+    const glm::vec2 toB = b.center() - a.center();
+    return {alongZ ? glm::vec2(0, 1) : glm::vec2(1, 0),
+            glm::normalize(alongZ ? glm::vec2(toB.x, 0) : glm::vec2(0, toB.y)), levelY(d.floor)};
+}
 
-    HouseDoor out;
-    out.name = d.door;
-    out.roomA = d.roomA;
-    out.roomB = d.roomB;
+// The leaf on its hinge: local +x runs from the hinge to the latch, and the open pose is a quarter
+// turn that swings the leaf into roomB.
+GameObject& buildLeaf(Scene& scene, GameObject& parent, const Doorway& d, const DoorFrame& f,
+                      HouseDoor& out) {
+    const glm::vec2 hinge = d.at - f.along * (d.width * 0.5f);
     GameObject& door = scene.createObject("puerta_" + d.door, &parent);
-    door.transform().setPosition({hinge.x, y, hinge.y});
-    // Local +x runs from the hinge to the latch; the open pose swings the leaf a quarter turn.
-    door.transform().setRotation(glm::angleAxis(std::atan2(-along.y, along.x), glm::vec3(0, 1, 0)));
+    door.transform().setPosition({hinge.x, f.y, hinge.y});
+    door.transform().setRotation(glm::angleAxis(std::atan2(-f.along.y, f.along.x), glm::vec3(0, 1, 0)));
     const glm::vec3 leafCenter{d.width * 0.5f, kDoorHeight * 0.5f, 0.0f};
     auto& mesh = door.addComponent<MeshRenderer>();
     mesh.size = {d.width - 0.02f, kDoorHeight - 0.02f, 0.05f};
     mesh.offset = leafCenter;
     mesh.color = {0.32f, 0.2f, 0.12f, 1.0f};
-    auto& solid = door.addComponent<BoxCollider>();
+    auto& solid = door.addComponent<BoxCollider>();  // first: the box a story step disables
     solid.center = leafCenter;
     solid.size = {d.width, kDoorHeight, 0.12f};
     auto& volume = door.addComponent<BoxCollider>();
@@ -137,25 +147,38 @@ HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout,
     volume.center = {d.width * 0.5f, 1.1f, 0.0f};
     volume.size = {d.width + 0.6f, 2.2f, 2.0f};
     auto& anim = door.addComponent<Animator>();
-    // A quarter turn one way swings the leaf toward local -z: pick the way that leads into roomB.
-    const glm::vec3 minusZ = door.transform().rotation() * glm::vec3(0, 0, -1);
-    anim.swingEuler = {0.0f, glm::dot(glm::vec2(minusZ.x, minusZ.z), normal) > 0 ? 90.0f : -90.0f, 0.0f};
+    const glm::vec3 minusZ = door.transform().rotation() * glm::vec3(0, 0, -1);  // where +90 swings it
+    anim.swingEuler = {0.0f, glm::dot(glm::vec2(minusZ.x, minusZ.z), f.normal) > 0 ? 90.0f : -90.0f, 0.0f};
     out.door = door;
     out.animator = anim;
     out.collider = solid;
     out.volume = volume;
-    out.openSound = sound(scene, door, "puerta_" + d.door + "_abrir", media::Sound::DoorCreak);
-    out.lockedSound = sound(scene, door, "puerta_" + d.door + "_cerrada", media::Sound::LockedRattle);
-    out.slamSound = sound(scene, door, "puerta_" + d.door + "_portazo", media::Sound::DoorSlam);
+    return door;
+}
 
+// A volume around the doorway that stays put when the door swings.
+GameObject& buildDoorVolume(Scene& scene, GameObject& parent, const Doorway& d, const DoorFrame& f) {
     GameObject& trigger = scene.createObject("volumen_puerta_" + d.door, &parent);
-    trigger.transform().setPosition({d.at.x, y, d.at.y});
+    trigger.transform().setPosition({d.at.x, f.y, d.at.y});
     auto& box = trigger.addComponent<BoxCollider>();
     box.isTrigger = true;
     box.center = {0.0f, 1.1f, 0.0f};
-    const glm::vec2 extent = glm::abs(along) * (d.width + 0.6f) + glm::abs(normal) * 2.0f;
+    const glm::vec2 extent = glm::abs(f.along) * (d.width + 0.6f) + glm::abs(f.normal) * 2.0f;
     box.size = {extent.x, 2.2f, extent.y};
-    out.trigger = trigger;
+    return trigger;
+}
+
+HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout, const Doorway& d) {
+    const DoorFrame f = frameOf(layout, d);
+    HouseDoor out;
+    out.name = d.door;
+    out.roomA = d.roomA;
+    out.roomB = d.roomB;
+    GameObject& door = buildLeaf(scene, parent, d, f, out);
+    out.openSound = sound(scene, door, "puerta_" + d.door + "_abrir", media::Sound::DoorCreak);
+    out.lockedSound = sound(scene, door, "puerta_" + d.door + "_cerrada", media::Sound::LockedRattle);
+    out.slamSound = sound(scene, door, "puerta_" + d.door + "_portazo", media::Sound::DoorSlam);
+    out.trigger = buildDoorVolume(scene, parent, d, f);
     return out;
 }
 
@@ -187,13 +210,21 @@ void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, 
 
 }  // namespace
 
-HouseDoor& House::door(const std::string& name) { return lookup(doors, name, "door"); }
-GameObject& House::spot(const std::string& room) { return deref(lookup(spots, room, "room"), room); }
-GameObject& House::light(const std::string& room) { return deref(lookup(lights, room, "light in"), room); }
+HouseDoor& House::door(const std::string& name) {
+    return lookup(doors, name, "door");
+}
+GameObject& House::spot(const std::string& room) {
+    return deref(lookup(spots, room, "room"), room);
+}
+GameObject& House::light(const std::string& room) {
+    return deref(lookup(lights, room, "light in"), room);
+}
 GameObject& House::lightSwitch(const std::string& room) {
     return deref(lookup(switches, room, "light switch in"), room);
 }
-GameObject& House::prop(const std::string& name) { return deref(lookup(props, name, "prop"), name); }
+GameObject& House::prop(const std::string& name) {
+    return deref(lookup(props, name, "prop"), name);
+}
 
 House buildHouse(Scene& scene, const HouseLayout& layout) {
     House house;
