@@ -13,6 +13,7 @@ void registerScenes(Engine& engine) {
     for (const char* later : {"Scene_3", "Scene_4", "Scene_5"})
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
+    engine.registerScene("HouseNight", buildHouseNightScene);
 }
 
 }  // namespace nw

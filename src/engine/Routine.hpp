@@ -89,6 +89,10 @@ struct WaitWhile {
     void await_resume() const noexcept {}
 };
 
+// GCC 12 destroys the temporaries of a co_await expression twice when they own something (a lambda
+// capturing a Ref or shared_ptr, a std::function). Name such an awaitable first:
+//   auto playing = waitWhile([s] { return s->isPlaying(); });
+//   co_await playing;
 inline NextFrame nextFrame() { return {}; }
 inline WaitSeconds seconds(float s) { return {s}; }
 inline WaitWhile waitWhile(std::function<bool()> predicate) { return {std::move(predicate)}; }

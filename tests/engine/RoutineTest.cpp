@@ -24,7 +24,8 @@ public:
         steps.push_back(engine().time().frameCount());
     }
     Routine whileFlag() {
-        co_await waitWhile([this] { return flag; });
+        auto raised = waitWhile([this] { return flag; });
+        co_await raised;
         steps.push_back(engine().time().frameCount());
     }
     Routine failing() {
