@@ -89,9 +89,15 @@ GameObject& ChapterScene::diaryVolume() {
 }
 
 void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
-    GameObject& es = ui::image(scene, *overlays, "paginas_diario", {640, 360}, {560, 700}, media::diaryPages(1)).gameObject();
-    GameObject& en =
-        ui::image(scene, *overlays, "paginas_diario_eng", {640, 360}, {560, 700}, media::diaryPages(0)).gameObject();
+    // Each page set is the paper with its writing on it.
+    const auto pages = [&](const char* name, int language) -> GameObject& {
+        GameObject& paper = ui::image(scene, *overlays, name, {640, 360}, {560, 700}, media::paperPicture()).gameObject();
+        ui::image(scene, paper, std::string(name) + "_texto", {280, 350}, {520, 660}, media::diaryPages(language))
+            .raycastTarget = false;
+        return paper;
+    };
+    GameObject& es = pages("paginas_diario", 1);
+    GameObject& en = pages("paginas_diario_eng", 0);
     es.setActive(false);
     en.setActive(false);
     AudioSource& page = sound("sonido_diario", media::Sound::Paper);
