@@ -86,16 +86,21 @@ void GlRenderer::render(Scene& scene) {
         it = offscreen_.erase(it);
     }
     const glm::ivec2 screen{engine_.screen().width, engine_.screen().height};
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, screen.x, screen.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     std::vector<Ref<Camera>> cameras;
+    bool screenCovered = false;
     for (const auto& o : scene.objects())
-        if (auto* cam = o->getComponent<Camera>(); cam && cam->isActiveAndEnabled()) cameras.emplace_back(cam);
+        if (auto* cam = o->getComponent<Camera>(); cam && cam->isActiveAndEnabled()) {
+            cameras.emplace_back(cam);
+            screenCovered = screenCovered || !cam->targetTexture;
+        }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!screenCovered) {  // no camera draws on the screen this frame: black under the interface
+        glViewport(0, 0, screen.x, screen.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     world_.collect(scene);
     for (const Ref<Camera>& ref : cameras) {
         Camera* camera = ref.get();

@@ -20,6 +20,7 @@ uniform mat4 uModel;
 uniform mat3 uNormal;
 out vec3 vPosition;
 out vec3 vNormal;
+invariant gl_Position;  // the same depth as the depth pass, to the bit
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vPosition = world.xyz;
@@ -28,7 +29,8 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+// The body after "#define LIGHTS n" (n at least 1 where the loop is compiled in).
+const char* kFragment = R"(
 precision highp float;
 in vec3 vPosition;
 in vec3 vNormal;
@@ -37,52 +39,87 @@ uniform float uEmissive;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform vec3 uLightPos[16];
-uniform vec3 uLightDir[16];
-uniform vec3 uLightColor[16];
-uniform float uLightRange[16];
-uniform vec2 uLightCone[16];
-uniform int uObjectLightCount;
-uniform int uObjectLights[8];
+#if LIGHTS > 0
+uniform vec3 uLightPos[LIGHTS];
+uniform vec3 uLightDir[LIGHTS];
+uniform vec3 uLightColor[LIGHTS];
+uniform float uLightRange[LIGHTS];
+uniform vec2 uLightCone[LIGHTS];
+#endif
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
     vec3 toEye = uEye - vPosition;
     float eyeDistance = length(toEye);
+    vec3 lit = uColor.rgb * (0.012 + uEmissive);  // a trace of ambient: shapes, not light
+#if LIGHTS > 0
+    vec3 n = normalize(vNormal);
     vec3 v = toEye / max(eyeDistance, 1e-4);
-    if (dot(n, v) < 0.0) n = -n;  // thin walls are seen from both sides
-    vec3 lit = uColor.rgb * 0.012;  // a trace of ambient: shapes, not light
-    for (int j = 0; j < 8; ++j) {
-        if (j >= uObjectLightCount) break;
-        int k = uObjectLights[j];
+    for (int k = 0; k < LIGHTS; ++k) {
         vec3 l = uLightPos[k] - vPosition;
-        float d = length(l);
-        l /= max(d, 1e-4);
-        float falloff = clamp(1.0 - (d * d) / (uLightRange[k] * uLightRange[k]), 0.0, 1.0);
+        float d2 = dot(l, l);
+        l *= inversesqrt(max(d2, 1e-8));
+        float falloff = clamp(1.0 - d2 / (uLightRange[k] * uLightRange[k]), 0.0, 1.0);
         falloff *= falloff;
         float spot = smoothstep(uLightCone[k].x, uLightCone[k].y, dot(-l, uLightDir[k]));
         float diffuse = max(dot(n, l), 0.0);
-        float specular = pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * 0.12;
-        lit += (uColor.rgb * diffuse + specular) * uLightColor[k] * (falloff * spot);
+        float h = max(dot(n, normalize(l + v)), 0.0);
+        float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
+        lit += (uColor.rgb * diffuse + h8 * h8 * 0.12) * uLightColor[k] * (falloff * spot);
     }
-    lit += uColor.rgb * uEmissive;
-    float fog = exp(-pow(uFogDensity * eyeDistance, 2.0));
-    fragColor = vec4(mix(uFogColor, lit, fog), uColor.a);
+#endif
+    float f = uFogDensity * eyeDistance;
+    fragColor = vec4(mix(uFogColor, lit, exp(-f * f)), uColor.a);
 }
+)";
+
+const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+invariant gl_Position;
+void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* kDepthFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
 )";
 
 }  // namespace
 
 bool WorldPass::create(std::string& error) {
-    if (!program_.build(kVertex, kFragment, error)) return false;
+    if (!depthProgram_.build(kDepthVertex, kDepthFragment, error)) return false;
+    depthViewProj_ = depthProgram_.uniform("uViewProj");
+    depthModel_ = depthProgram_.uniform("uModel");
     meshes_.create();
-    loc_ = {program_.uniform("uViewProj"),  program_.uniform("uModel"),       program_.uniform("uNormal"),
-            program_.uniform("uColor"),     program_.uniform("uEmissive"),    program_.uniform("uEye"),
-            program_.uniform("uFogColor"),  program_.uniform("uFogDensity"),  -1,
-            program_.uniform("uLightPos"),  program_.uniform("uLightDir"),    program_.uniform("uLightColor"),
-            program_.uniform("uLightRange"), program_.uniform("uLightCone"),   program_.uniform("uObjectLights"),
-            program_.uniform("uObjectLightCount")};
-    return true;
+    // The unlit program is wanted in every dark room: build it now, so a broken driver shows at once.
+    return lit(0) != nullptr || (error = "the lighting shader does not build", false);
+}
+
+WorldPass::Lit* WorldPass::lit(int lights) {
+    std::unique_ptr<Lit>& slot = lit_[static_cast<std::size_t>(lights)];
+    if (slot) return slot.get();
+    auto p = std::make_unique<Lit>();
+    const std::string fragment = "#version 300 es\n#define LIGHTS " + std::to_string(lights) + "\n" + kFragment;
+    std::string error;
+    if (!p->program.build(kVertex, fragment.c_str(), error)) return nullptr;
+    const GlProgram& g = p->program;
+    p->viewProj = g.uniform("uViewProj");
+    p->model = g.uniform("uModel");
+    p->normal = g.uniform("uNormal");
+    p->color = g.uniform("uColor");
+    p->emissive = g.uniform("uEmissive");
+    p->eye = g.uniform("uEye");
+    p->fogColor = g.uniform("uFogColor");
+    p->fogDensity = g.uniform("uFogDensity");
+    p->lightPos = g.uniform("uLightPos");
+    p->lightDir = g.uniform("uLightDir");
+    p->lightColor = g.uniform("uLightColor");
+    p->lightRange = g.uniform("uLightRange");
+    p->lightCone = g.uniform("uLightCone");
+    slot = std::move(p);
+    return slot.get();
 }
 
 void WorldPass::collect(const Scene& scene) {
@@ -132,34 +169,16 @@ glm::mat4 WorldPass::viewProjection(const Camera& camera, float aspect) {
     return proj * view;
 }
 
-void WorldPass::uploadLights(glm::vec3 eye) {
+void WorldPass::chooseLights(glm::vec3 eye) {
     // The lights that can reach nearest the eye matter most; beyond the budget the farthest go.
     auto reach = [&](const LightItem& l) { return glm::length(l.position - eye) - l.range; };
     if (static_cast<int>(lights_.size()) > kMaxLights)
         std::partial_sort(lights_.begin(), lights_.begin() + kMaxLights, lights_.end(),
                           [&](const LightItem& a, const LightItem& b) { return reach(a) < reach(b); });
-    const int count = std::min(kMaxLights, static_cast<int>(lights_.size()));
-    glm::vec3 pos[kMaxLights], dir[kMaxLights], color[kMaxLights];
-    float range[kMaxLights];
-    glm::vec2 cone[kMaxLights];
-    for (int k = 0; k < count; ++k) {
-        pos[k] = lights_[k].position;
-        dir[k] = lights_[k].direction;
-        color[k] = lights_[k].color;
-        range[k] = lights_[k].range;
-        cone[k] = lights_[k].cone;
-    }
-    lightCount_ = count;
-    if (count == 0) return;
-    glUniform3fv(loc_.lightPos, count, glm::value_ptr(pos[0]));
-    glUniform3fv(loc_.lightDir, count, glm::value_ptr(dir[0]));
-    glUniform3fv(loc_.lightColor, count, glm::value_ptr(color[0]));
-    glUniform1fv(loc_.lightRange, count, range);
-    glUniform2fv(loc_.lightCone, count, glm::value_ptr(cone[0]));
+    lightCount_ = std::min(kMaxLights, static_cast<int>(lights_.size()));
 }
 
-void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye,
-                     std::vector<Item*>& out) const {
+void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out) {
     // The six planes of the view, from the rows of the projection (each as n.x + d >= 0 inside).
     const glm::mat4 m = glm::transpose(viewProj);
     const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
@@ -170,56 +189,102 @@ void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::v
             if (glm::dot(glm::vec3(p), item.centre) + p.w < -item.radius * glm::length(glm::vec3(p))) inside = false;
         if (!inside) continue;
         item.eyeDistance = glm::length(item.centre - eye);
+        item.lightCount = 0;
+        for (int k = 0; k < lightCount_ && item.lightCount < kMaxObjectLights; ++k)
+            if (glm::length(lights_[k].position - item.centre) < lights_[k].range + item.radius)
+                item.lights[static_cast<std::size_t>(item.lightCount++)] = k;
         out.push_back(&item);
     }
 }
 
-void WorldPass::drawItems(const std::vector<Item*>& items) {
-    GLint touching[kMaxObjectLights];
+void WorldPass::fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj) {
+    depthProgram_.use();
+    glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     for (const Item* item : items) {
-        int n = 0;
-        for (int k = 0; k < lightCount_ && n < kMaxObjectLights; ++k)
-            if (glm::length(lights_[k].position - item->centre) < lights_[k].range + item->radius) touching[n++] = k;
-        glUniform1i(loc_.objectLightCount, n);
-        if (n > 0) glUniform1iv(loc_.objectLights, n, touching);
         const MeshLibrary::Mesh& mesh = meshes_.get(item->shape);
-        glUniformMatrix4fv(loc_.model, 1, GL_FALSE, glm::value_ptr(item->model));
-        glUniformMatrix3fv(loc_.normal, 1, GL_FALSE, glm::value_ptr(item->normal));
-        glUniform4fv(loc_.color, 1, glm::value_ptr(item->color));
-        glUniform1f(loc_.emissive, item->emissive);
+        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(item->model));
         glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void WorldPass::drawItem(const Item& item, Lit& p) {
+    const int n = item.lightCount;
+    if (n > 0) {
+        glm::vec3 pos[kMaxObjectLights], dir[kMaxObjectLights], color[kMaxObjectLights];
+        float range[kMaxObjectLights];
+        glm::vec2 cone[kMaxObjectLights];
+        for (int j = 0; j < n; ++j) {
+            const LightItem& l = lights_[static_cast<std::size_t>(item.lights[static_cast<std::size_t>(j)])];
+            pos[j] = l.position;
+            dir[j] = l.direction;
+            color[j] = l.color;
+            range[j] = l.range;
+            cone[j] = l.cone;
+        }
+        glUniform3fv(p.lightPos, n, glm::value_ptr(pos[0]));
+        glUniform3fv(p.lightDir, n, glm::value_ptr(dir[0]));
+        glUniform3fv(p.lightColor, n, glm::value_ptr(color[0]));
+        glUniform1fv(p.lightRange, n, range);
+        glUniform2fv(p.lightCone, n, glm::value_ptr(cone[0]));
+    }
+    const MeshLibrary::Mesh& mesh = meshes_.get(item.shape);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(item.normal));
+    glUniform4fv(p.color, 1, glm::value_ptr(item.color));
+    glUniform1f(p.emissive, item.emissive);
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void WorldPass::drawItems(const std::vector<Item*>& items, const Frame& frame) {
+    for (const Item* item : items) {
+        Lit* p = lit(item->lightCount);
+        if (!p) continue;
+        p->program.use();
+        if (p->preparedFor != drawNumber_) {
+            p->preparedFor = drawNumber_;
+            glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+            glUniform3fv(p->eye, 1, glm::value_ptr(frame.eye));
+            glUniform3fv(p->fogColor, 1, glm::value_ptr(frame.fogColor));
+            glUniform1f(p->fogDensity, frame.fogDensity);
+        }
+        drawItem(*item, *p);
     }
 }
 
 void WorldPass::draw(const Camera& camera, float aspect) {
-    const glm::vec3 eye = camera.transform().position();
-    const glm::mat4 viewProj = viewProjection(camera, aspect);
-    program_.use();
-    glUniformMatrix4fv(loc_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(loc_.eye, 1, glm::value_ptr(eye));
-    glUniform3fv(loc_.fogColor, 1, glm::value_ptr(glm::vec3(camera.background)));
-    glUniform1f(loc_.fogDensity, camera.fogDensity);
-    uploadLights(eye);
-
+    ++drawNumber_;
+    const Frame frame{viewProjection(camera, aspect), camera.transform().position(), glm::vec3(camera.background),
+                      camera.fogDensity};
+    chooseLights(frame.eye);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the shapes wind counter-clockwise about their outward normals; the view is left-handed
-    // Nearest first, so hidden surfaces fail the depth test before they are lit.
-    cull(opaque_, viewProj, eye, visible_);
+
+    // Depth first, nearest first; then each visible pixel is lit once, grouped by program.
+    cull(opaque_, frame.viewProj, frame.eye, visible_);
     std::sort(visible_.begin(), visible_.end(), [](const Item* a, const Item* b) { return a->eyeDistance < b->eyeDistance; });
-    drawItems(visible_);
+    glDepthFunc(GL_LESS);
+    fillDepth(visible_, frame.viewProj);
+    std::stable_sort(visible_.begin(), visible_.end(),
+                     [](const Item* a, const Item* b) { return a->lightCount < b->lightCount; });
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    drawItems(visible_, frame);
+
     // Glass and fading things last, farthest first, without hiding what is behind them.
-    cull(transparent_, viewProj, eye, visible_);
+    cull(transparent_, frame.viewProj, frame.eye, visible_);
     std::sort(visible_.begin(), visible_.end(), [](const Item* a, const Item* b) { return a->eyeDistance > b->eyeDistance; });
+    glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    drawItems(visible_);
+    drawItems(visible_, frame);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

@@ -1,7 +1,12 @@
 #pragma once
-// The 3D pass: every active MeshRenderer, lit per pixel by the active lights nearest the camera, with
+// The 3D pass: every active MeshRenderer, lit per pixel by the active lights that reach it, with
 // distance fog into the camera's background. Where no light reaches, the house is dark.
+//
+// A depth-only pass first, so each pixel is lit once. The software renderer runs a shader's light
+// loop in full whatever the count, so each number of lights has its own program, built on first use.
+#include <array>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +21,7 @@ class Scene;
 class WorldPass final {
 public:
     static constexpr int kMaxLights = 16;       // per camera, nearest first
-    static constexpr int kMaxObjectLights = 8;  // per shape, those whose reach touches it
+    static constexpr int kMaxObjectLights = 6;  // per shape, those whose reach touches it
 
     bool create(std::string& error);
     void collect(const Scene& scene);  // once a frame, before the cameras draw
@@ -35,27 +40,42 @@ private:
         glm::vec3 centre{0.0f};
         float radius = 0.0f;  // of a sphere around the whole shape
         float eyeDistance = 0.0f;
+        std::array<int, kMaxObjectLights> lights{};
+        int lightCount = 0;
     };
     struct LightItem {
         glm::vec3 position{0.0f}, direction{0.0f, 0.0f, 1.0f}, color{1.0f};
         float range = 1.0f;
         glm::vec2 cone{-2.0f, -1.9f};  // cosines of the outer and inner half angles; a point light: all round
     };
-    void uploadLights(glm::vec3 eye);
-    void drawItems(const std::vector<Item*>& items);
-    void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out) const;
+    struct Lit {  // one program: a fixed number of lights
+        GlProgram program;
+        GLint viewProj = -1, model = -1, normal = -1, color = -1, emissive = -1, eye = -1, fogColor = -1,
+              fogDensity = -1, lightPos = -1, lightDir = -1, lightColor = -1, lightRange = -1, lightCone = -1;
+        unsigned preparedFor = 0;  // the camera draw whose shared uniforms it holds
+    };
+    struct Frame {
+        glm::mat4 viewProj{1.0f};
+        glm::vec3 eye{0.0f}, fogColor{0.0f};
+        float fogDensity = 0.0f;
+    };
 
-    GlProgram program_;
+    Lit* lit(int lights);
+    void chooseLights(glm::vec3 eye);
+    void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out);
+    void fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj);
+    void drawItems(const std::vector<Item*>& items, const Frame& frame);
+    void drawItem(const Item& item, Lit& program);
+
+    std::array<std::unique_ptr<Lit>, kMaxObjectLights + 1> lit_;
+    GlProgram depthProgram_;
+    GLint depthViewProj_ = -1, depthModel_ = -1;
     MeshLibrary meshes_;
     std::vector<Item> opaque_, transparent_;
     std::vector<LightItem> lights_;
     int lightCount_ = 0;
+    unsigned drawNumber_ = 0;
     std::vector<Item*> visible_;
-    struct Locations {
-        GLint viewProj = -1, model = -1, normal = -1, color = -1, emissive = -1, eye = -1, fogColor = -1,
-              fogDensity = -1, lightCount = -1, lightPos = -1, lightDir = -1, lightColor = -1, lightRange = -1,
-              lightCone = -1, objectLights = -1, objectLightCount = -1;
-    } loc_;
 };
 
 }  // namespace nw

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Plays the real game in a virtual display: the boot scene into the language choice, the device's dark
+# test room and the house at night by flashlight, with the screenshot key. Every capture must be a real picture of the expected size.
+#   xvfb_capture.sh GAME PNG_CHECK SCRIPTS_DIR WORK_DIR
+set -euo pipefail
+game=$1 check=$2 scripts=$3 work=$4
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh test)"; exit 77; }
+
+rm -rf "$work" && mkdir -p "$work"
+# Xvfb picks a free display itself and tells us its number.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+
+# A sanitizer build checks for leaks at exit. The GL driver and D-Bus are unloaded before that check and
+# their leftovers would show as leaks of unknown origin, so they stay loaded and their own are suppressed.
+if ldd "$game" | grep -q libasan; then
+  libs=/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)
+  preload=""
+  for l in dri/swrast_dri.so libGLX_mesa.so.0 libdbus-1.so.3; do [ -e "$libs/$l" ] && preload="$preload:$libs/$l"; done
+  export LD_PRELOAD="${preload#:}"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:verify_asan_link_order=0"
+  export LSAN_OPTIONS="suppressions=$scripts/lsan.supp:print_suppressions=0"
+fi
+
+play() {  # NAME ARGS...: one run of the game on a fresh data folder
+  local name=$1; shift
+  echo "== $name"
+  timeout 120 "$game" --data-dir "$work/$name-data" --no-vsync --stats --capture "$work/$name.png" "$@"
+}
+
+play language --script "$scripts/language_choice.nws"
+"$check" "$work/language.png" 1280 720
+
+shot="$(dirname "$game")/data/CameraScreenshot.png"
+rm -f "$shot"
+play dark_room --scene DeviceTest --script "$scripts/dark_room.nws"
+"$check" "$work/dark_room.png" 1280 720
+"$check" "$shot" 1280 720
+
+rm -f "$shot"
+play house_night --scene HouseNight --script "$scripts/house_night.nws"
+"$check" "$work/house_night.png" 1280 720
+"$check" "$shot" 1280 720
+
+# Closing: SDL turns a termination request into the same quit event as the window's close button.
+echo "== close"
+"$game" --data-dir "$work/close-data" --scene DeviceTest --stats >"$work/close.log" 2>&1 &
+pid=$!
+for _ in $(seq 600); do grep -q first-frame "$work/close.log" && break; sleep 0.05; done
+sleep 0.5
+kill -TERM "$pid"
+rc=0
+wait "$pid" || rc=$?
+cat "$work/close.log" | grep -v ALSA || true
+[ "$rc" -eq 0 ] || { echo "closing the window ended the game with exit code $rc"; exit 1; }
