@@ -170,16 +170,16 @@ TEST_F(Chapter1BedroomTest, MoveCameraHintGoesWithTheFirstTouchAfterItAppeared) 
         p.text = hintText = label("hint");
         p.language = vars;
     });
-    engine.input().push({InputEvent::Kind::PointerDown, 3, {100, 100}});
+    engine.input().push({InputEvent::Kind::PointerDown, 3, {100, 100}, {}, {}});
     frames(2);
     hint->setActive(true);  // the wake-up ends with a finger still down
     EXPECT_EQ(hintText->text, "Mover cámara");
     frames(5);
     EXPECT_TRUE(hint);
-    engine.input().push({InputEvent::Kind::PointerUp, 3, {100, 100}});
+    engine.input().push({InputEvent::Kind::PointerUp, 3, {100, 100}, {}, {}});
     frames(2);
     EXPECT_TRUE(hint);
-    engine.input().push({InputEvent::Kind::PointerDown, 4, {300, 100}});
+    engine.input().push({InputEvent::Kind::PointerDown, 4, {300, 100}, {}, {}});
     frames(2);
     EXPECT_FALSE(hint);
 }
