@@ -10,6 +10,10 @@ void registerScenes(Engine& engine) {
     engine.registerScene("Survival_Menu", buildSurvivalMenuScene);
     engine.registerScene("Survival_1", buildSurvivalRunScene);
     engine.registerScene("House", buildHouseScene);
+    engine.registerScene("Scene_1", buildScene1);
+    engine.registerScene("Scene_2", buildScene2);
+    for (const char* later : {"Scene_3", "Scene_4", "Scene_5"})
+        if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
     engine.registerScene("HouseNight", buildHouseNightScene);
 }

@@ -48,7 +48,7 @@ protected:
             knob = ui::element(s, stickObj, "knob", {0, 0}, {60, 60}).getComponent<RectTransform>();
             sound = stickObj.addComponent<AudioSource>();
             sound->loop = true;
-            sound->clip = std::make_shared<AudioClip>(AudioClip{"steps", 1.0f});
+            sound->clip = std::make_shared<AudioClip>(AudioClip{"steps", 1.0f, 44100, {}});
             stick->musicSource = sound;
 
             GameObject& player = s.createObject("player");
@@ -91,7 +91,9 @@ TEST_F(ControlsTest, AxisHasADeadZoneAndReachesFullTiltAtAQuarterOfTheRadius) {
         EXPECT_NEAR(glm::length(stick->InputVector), c.fraction, 1e-4f);
         const glm::vec2 axis = stick->AxisNormalized();
         EXPECT_NEAR(glm::length(axis), c.expected, 1e-4f);
-        if (c.expected > 0) EXPECT_NEAR(glm::dot(glm::normalize(axis), dir), 1.0f, 1e-4f);
+        if (c.expected > 0) {
+            EXPECT_NEAR(glm::dot(glm::normalize(axis), dir), 1.0f, 1e-4f);
+        }
         up(0, kStickCentre);
         frames(1);
     }

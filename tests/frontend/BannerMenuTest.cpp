@@ -98,7 +98,9 @@ TEST(BannerEventTest, OneLineWithCodeOneWithErrorAndAThirdForTheFourNamedEvents)
         EXPECT_NE(log.lines()[0].find("BannerEvent"), std::string::npos);
         EXPECT_NE(log.lines()[0].find(std::to_string(c.code)), std::string::npos);
         EXPECT_NE(log.lines()[1].find("no fill"), std::string::npos);
-        if (!c.third.empty()) EXPECT_EQ(log.lines()[2], c.third);
+        if (!c.third.empty()) {
+            EXPECT_EQ(log.lines()[2], c.third);
+        }
     }
 }
 

@@ -85,9 +85,9 @@ protected:
             caption = ui::label(s, b.gameObject(), "caption", {100, 40}, {200, 80}, "scene caption");
             GameObject& sounds = s.createObject("door_sounds");  // not on the button, which goes away
             openSound = sounds.addComponent<AudioSource>();
-            openSound->clip = std::make_shared<AudioClip>(AudioClip{"creak", 2.0f});
+            openSound->clip = std::make_shared<AudioClip>(AudioClip{"creak", 2.0f, 44100, {}});
             lockedSound = sounds.addComponent<AudioSource>();
-            lockedSound->clip = std::make_shared<AudioClip>(AudioClip{"rattle", 2.0f});
+            lockedSound->clip = std::make_shared<AudioClip>(AudioClip{"rattle", 2.0f, 44100, {}});
             Btn& btn = b.gameObject().addComponent<Btn>();
             btn.button_text = caption;
             btn.language = vars;
@@ -205,7 +205,9 @@ TEST_F(StoryDoorsTest, EveryUnlockedDoorOpensRemovesItsPromptAndPutsItsButtonAwa
         EXPECT_TRUE(solidEnabled());
         walk(*player, kAway);
         walk(*player, kDoorway);
-        if (buttonObj) EXPECT_FALSE(buttonObj->activeSelf());
+        if (buttonObj) {
+            EXPECT_FALSE(buttonObj->activeSelf());
+        }
     };
     check.template operator()<PuertaCocina, boton_cocina>(true);
     check.template operator()<BedroomPrompt, boton_dormitorio>(true);

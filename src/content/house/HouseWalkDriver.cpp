@@ -46,7 +46,8 @@ bool HouseWalkDriver::begin(Engine& engine, GameObject& target, std::string& err
     const glm::vec3 goal = volume_ ? glm::vec3(volume_->bounds().center().x, volume_->bounds().min.y,
                                                volume_->bounds().center().z)
                                    : target.transform().position();
-    if (!walkways_->plan(player_->transform().position(), goal, path_, error)) {
+    const Aabb bounds = volume_ ? volume_->bounds() : Aabb{};
+    if (!walkways_->plan(player_->transform().position(), goal, path_, error, volume_ ? &bounds : nullptr)) {
         error = "no way to '" + target.name() + "': " + error;
         return false;
     }

@@ -25,6 +25,11 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     Image& knob = ui::image(scene, stick.gameObject(), "Handle", {120, 120}, {100, 100},
                             media::disc("joystick_mando", 100, false), {1, 1, 1, 0.5f});
     knob.raycastTarget = false;
+    // Anchored at the stick's centre: the stick moves the knob by offsets from there and recentres
+    // it at (0, 0).
+    auto& knobRect = *knob.gameObject().getComponent<RectTransform>();
+    knobRect.anchorMin = knobRect.anchorMax = glm::vec2(0.5f);
+    knobRect.anchoredPosition = glm::vec2(0.0f);
     rig.handle = knob.gameObject();
     auto& js = stick.gameObject().addComponent<Joystick>();
     js.Handle = knob.gameObject().getComponent<RectTransform>();

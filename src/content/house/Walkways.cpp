@@ -17,6 +17,7 @@ constexpr float kCornerOut = 0.45f;  // corner nodes, a little further out than 
 constexpr float kRoomInset = 0.45f;  // wall thickness plus the player's radius
 constexpr float kBottomOut = 0.7f;   // the foot of the stairs, before the first step
 constexpr float kLevelTolerance = 1.0f;
+constexpr float kPastLeaf = 0.45f;   // beyond the open leaf's edge: the player's radius and a margin
 
 glm::vec2 xz(glm::vec3 p) {
     return {p.x, p.z};
@@ -59,8 +60,8 @@ glm::vec2 Walkways::spotOf(const HouseLayout& layout, const Room& room) {
     return room.center();
 }
 
-int Walkways::addNode(glm::vec3 at, const std::string& room) {
-    nodes_.push_back({at, room});
+int Walkways::addNode(glm::vec3 at, const std::string& room, bool besideLeaf) {
+    nodes_.push_back({at, room, besideLeaf});
     edges_.emplace_back();
     return int(nodes_.size()) - 1;
 }
@@ -106,8 +107,13 @@ void Walkways::addDoorway(const Doorway& d, const std::vector<int>& heads) {
     for (int k = 0; k < 2; ++k) {
         const Room& r = *layout_->room(*names[k]);
         if (d.floor == r.floor) {
-            const glm::vec2 p = d.at + Room::inward(r.sideOf(d.at)) * kDoorStep;
-            ends[k] = addNode({p.x, levelY(d.floor), p.y}, r.name);
+            const glm::vec2 in = Room::inward(r.sideOf(d.at));
+            const glm::vec2 p = d.at + in * kDoorStep;
+            const glm::vec2 past = d.at + in * (d.width + kPastLeaf);
+            // Doors swing into roomB: its side is approached square to the wall, past the leaf.
+            const bool leafSide = k == 1 && !d.door.empty() && r.containsXz(past, kRoomInset);
+            ends[k] = addNode({p.x, levelY(d.floor), p.y}, r.name, leafSide);
+            if (leafSide) link(ends[k], addNode({past.x, levelY(d.floor), past.y}, r.name));
             continue;
         }
         for (std::size_t i = 0; i < layout_->stairs.size(); ++i)
@@ -122,7 +128,7 @@ void Walkways::linkWithin(const Room& r) {
     for (int a = 0; a < int(nodes_.size()); ++a)
         for (int b = a + 1; b < int(nodes_.size()); ++b) {
             const Node &na = nodes_[a], &nb = nodes_[b];
-            if (na.room != r.name || nb.room != r.name) continue;
+            if (na.room != r.name || nb.room != r.name || na.besideLeaf || nb.besideLeaf) continue;
             if (std::abs(na.at.y - r.baseY()) > 0.01f || std::abs(nb.at.y - r.baseY()) > 0.01f) continue;
             if (clear(r, xz(na.at), xz(nb.at))) link(a, b);
         }
@@ -142,7 +148,8 @@ std::vector<std::pair<int, float>> Walkways::attach(glm::vec3 p) const {
     if (const Room* r = layout_->roomAt(p)) {
         for (int i = 0; i < int(nodes_.size()); ++i) {
             const Node& n = nodes_[i];
-            if (n.room == r->name && std::abs(n.at.y - p.y) < kLevelTolerance && clear(*r, xz(p), xz(n.at)))
+            if (n.room == r->name && !n.besideLeaf && std::abs(n.at.y - p.y) < kLevelTolerance &&
+                clear(*r, xz(p), xz(n.at)))
                 out.emplace_back(i, glm::distance(p, n.at));
         }
         // On the stairs themselves: up or down the flight.
@@ -165,9 +172,25 @@ std::vector<std::pair<int, float>> Walkways::attach(glm::vec3 p) const {
     return out;
 }
 
-bool Walkways::plan(glm::vec3 from, glm::vec3 to, std::vector<Waypoint>& out, std::string& error) const {
+std::vector<std::pair<int, float>> Walkways::nodesIn(const Aabb& volume) const {
+    constexpr float kReach = 0.3f;  // the player's radius: standing there overlaps the volume
+    std::vector<std::pair<int, float>> out;
+    for (int i = 0; i < int(nodes_.size()); ++i) {
+        const glm::vec3 p = nodes_[i].at;
+        if (p.x >= volume.min.x - kReach && p.x <= volume.max.x + kReach && p.z >= volume.min.z - kReach &&
+            p.z <= volume.max.z + kReach && p.y >= volume.min.y - 1.5f && p.y <= volume.max.y)
+            out.emplace_back(i, 0.0f);
+    }
+    return out;
+}
+
+bool Walkways::plan(glm::vec3 from, glm::vec3 to, std::vector<Waypoint>& out, std::string& error,
+                    const Aabb* volume) const {
     out.clear();
-    const auto starts = attach(from), goals = attach(to);
+    const auto starts = attach(from);
+    auto goals = volume ? nodesIn(*volume) : std::vector<std::pair<int, float>>{};
+    const bool endsAtNode = !goals.empty();
+    if (!endsAtNode) goals = attach(to);
     if (starts.empty()) return (error = "the player stands off the house's walkways"), false;
     if (goals.empty()) return (error = "the target lies off the house's walkways"), false;
     const int n = int(nodes_.size());
@@ -200,7 +223,7 @@ bool Walkways::plan(glm::vec3 from, glm::vec3 to, std::vector<Waypoint>& out, st
     for (int i = best; i >= 0; i = prev[i])
         out.push_back({nodes_[i].at, via[i] ? via[i]->door : std::string()});
     std::reverse(out.begin(), out.end());
-    out.push_back({to, {}});
+    if (!endsAtNode) out.push_back({to, {}});
     return true;
 }
 

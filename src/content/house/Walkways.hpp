@@ -20,6 +20,9 @@ public:
     struct Node {
         glm::vec3 at{0.0f};  // feet position
         std::string room;
+        // The doorway node on the side a door swings into: reached only from its own node beyond the
+        // open leaf, so no way runs along the wall into the leaf.
+        bool besideLeaf = false;
     };
     struct Edge {
         int to = 0;
@@ -39,7 +42,10 @@ public:
     void build(const HouseLayout& layout, House& house);
 
     // The way from `from` to `to` (feet positions), ending at `to`; false with a reason when none.
-    bool plan(glm::vec3 from, glm::vec3 to, std::vector<Waypoint>& out, std::string& error) const;
+    // With `volume`, the way ends at a walkway node inside it when there is one, so the last leg never
+    // runs along a wall toward a doorway's centre line.
+    bool plan(glm::vec3 from, glm::vec3 to, std::vector<Waypoint>& out, std::string& error,
+              const Aabb* volume = nullptr) const;
     // True while the named door's solid box is live (the door is in the way).
     bool doorBlocks(const std::string& door) const;
     // Where a room's spot stands: its centre, or beside the stairs when they fill the centre.
@@ -53,10 +59,11 @@ private:
     void addRoomNodes(const Room& r, std::vector<int>& heads);
     void addDoorway(const Doorway& d, const std::vector<int>& heads);
     void linkWithin(const Room& r);
-    int addNode(glm::vec3 at, const std::string& room);
+    int addNode(glm::vec3 at, const std::string& room, bool besideLeaf = false);
     void link(int a, int b, const std::string& door = {});
     bool clear(const Room& room, glm::vec2 a, glm::vec2 b) const;  // no stairs in between
     std::vector<std::pair<int, float>> attach(glm::vec3 p) const;  // nodes a free point can walk to
+    std::vector<std::pair<int, float>> nodesIn(const Aabb& volume) const;
 
     const HouseLayout* layout_ = nullptr;
     std::vector<Node> nodes_;

@@ -126,5 +126,35 @@ TEST_F(HouseBuildTest, ThePlayerRigStandsOnTheFloorWithItsFlashlightOff) {
     EXPECT_FALSE(rig.movementBlock->activeInHierarchy());
 }
 
+// The knob sits on the stick's centre at rest and after a release, and on the rim while dragged out.
+TEST_F(HouseBuildTest, TheRigsKnobRestsOnTheStickCentreAndRidesItsRim) {
+    PlayerRig rig;
+    load([&](Scene& s) {
+        house = buildHouse(s);
+        rig = buildPlayerRig(s, house.spot("dormitorio").transform().position());
+    });
+    frames(2);
+    auto* stick = rig.joystick->getComponent<RectTransform>();
+    auto* knob = rig.handle->getComponent<RectTransform>();
+    const glm::vec2 centre = stick->position();
+    EXPECT_NEAR(glm::distance(knob->position(), centre), 0.0f, 0.01f);
+    auto touch = [&](InputEvent::Kind k, glm::vec2 p) {
+        InputEvent e;
+        e.kind = k;
+        e.pointerId = 2;
+        e.position = p;
+        engine.input().push(e);
+        frames(1);
+    };
+    touch(InputEvent::Kind::PointerDown, centre);
+    touch(InputEvent::Kind::PointerMove, centre + glm::vec2(500, 0));
+    frames(1);
+    const float radius = stick->screenRect().width * 0.5f;
+    EXPECT_NEAR(knob->position().x, centre.x + radius, 0.5f);
+    EXPECT_NEAR(knob->position().y, centre.y, 0.5f);
+    touch(InputEvent::Kind::PointerUp, centre + glm::vec2(500, 0));
+    EXPECT_NEAR(glm::distance(knob->position(), centre), 0.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace nw

@@ -97,6 +97,37 @@ TEST_F(HouseWalkTest, FromTheBedroomThroughEveryDoorToEveryRoomAndOutOfTheMainDo
     EXPECT_FALSE(engine.scene()->findComponent<Joystick>()->Pressed);
 }
 
+// Straight from any room of a floor to any door of it: open leaves and stairwells must not catch the
+// walk, whichever side it comes from.
+TEST_F(HouseWalkTest, EveryDoorIsReachedFromEveryRoomOfItsFloorWithAllDoorsOpen) {
+    openAll();
+    const HouseLayout& plan = HouseLayout::standard();
+    int walks = 0;
+    for (const auto& room : plan.rooms)
+        for (const auto& d : plan.doorways) {
+            if (d.door.empty() || d.floor != room.floor || room.name == "exterior") continue;
+            player().transform().setPosition(object(room.name).transform().position());
+            frames(2);
+            const ScenarioResult r = walk("volumen_puerta_" + d.door);
+            EXPECT_TRUE(r.ok) << "from " << room.name << " to the door " << d.door << ": " << r.message;
+            ++walks;
+        }
+    EXPECT_GT(walks, 40);
+}
+
+TEST_F(HouseWalkTest, EveryRoomIsReachedFromEveryOtherRoomOfItsFloorWithAllDoorsOpen) {
+    openAll();
+    const HouseLayout& plan = HouseLayout::standard();
+    for (const auto& from : plan.rooms)
+        for (const auto& to : plan.rooms) {
+            if (from.name == to.name || from.floor != to.floor || from.name == "exterior") continue;
+            player().transform().setPosition(object(from.name).transform().position());
+            frames(2);
+            const ScenarioResult r = walk(to.name);
+            EXPECT_TRUE(r.ok) << "from " << from.name << " to " << to.name << ": " << r.message;
+        }
+}
+
 TEST_F(HouseWalkTest, ANeighbouringRoomIsAFewSecondsAway) {
     openAll();
     float seconds = 0;

@@ -1,0 +1,127 @@
+#include "content/story/ChapterScene.hpp"
+
+#include "content/UiKit.hpp"
+#include "content/media/Pictures.hpp"
+#include "engine/Physics.hpp"
+#include "story/chapter1/Button_CloseDiary.hpp"
+#include "story/chapter1/Button_OpenDiario.hpp"
+#include "story/chapter1/Vaso2.hpp"
+#include "story/chapter1/VasoAgua.hpp"
+#include "story/chapter1/boton_vaso.hpp"
+#include "interaction/TextVaso.hpp"
+
+namespace nw::story {
+
+namespace {
+
+constexpr float kBedYawDegrees = 90.0f;
+
+}  // namespace
+
+ChapterScene::ChapterScene(Scene& s) : scene(s), house(buildHouse(s)) {
+    variables = scene.createObject("Variables").addComponent<Variables>();
+    rig = buildPlayerRig(scene, house.spot("dormitorio").transform().position(), kBedYawDegrees);
+    rig.player->setActive(false);
+    rig.joystick->setActive(false);
+    // While the player lies still its camera is off; this one sees the room from the bed.
+    GameObject& bedView = scene.createObject("camara_cama");
+    bedView.transform().setPosition(house.spot("dormitorio").transform().position() + glm::vec3(0, 0.9f, 0));
+    bedView.transform().setEulerAngles({-10.0f, kBedYawDegrees, 0.0f});
+    bedView.addComponent<Camera>().depth = -1.0f;
+    canvas = chapterCanvas(scene);
+    overlays = overlayCanvas(scene);
+}
+
+glm::vec3 ChapterScene::floorUnder(const std::string& prop, const std::string& room) {
+    glm::vec3 at = house.prop(prop).transform().position();
+    at.y = house.spot(room).transform().position().y;
+    return at;
+}
+
+glm::vec3 ChapterScene::insideDoor(const std::string& doorName, const std::string& room, float metres) {
+    const glm::vec3 doorway = house.door(doorName).trigger->transform().position();
+    const glm::vec3 centre = house.spot(room).transform().position();
+    glm::vec3 inward = centre - doorway;
+    inward.y = 0.0f;
+    // Straight in through the doorway: along the axis the doorway crosses.
+    inward = std::abs(inward.x) > std::abs(inward.z) ? glm::vec3(glm::sign(inward.x), 0, 0)
+                                                     : glm::vec3(0, 0, glm::sign(inward.z));
+    return doorway + inward * metres;
+}
+
+AudioSource& ChapterScene::sound(const std::string& name, media::Sound clip, bool loop) {
+    return soundSource(scene, name, media::sound(clip), loop);
+}
+
+GlassOfWater ChapterScene::glassOfWater() {
+    GlassOfWater g{house.prop("vaso1"), house.prop("vaso2"), message<TextVaso>("TextVaso")};
+    ActionButton b = actionButton(scene, *canvas, "boton_vaso", {});
+    boton_vaso& drink = b.object->addComponent<boton_vaso>();
+    drink.button_text = b.caption;
+    drink.language = variables;
+    drink.vaso1 = g.vaso1;
+    drink.vaso2 = g.vaso2;
+    b.object->getComponent<Button>()->onClick = [r = Ref<boton_vaso>(drink)] { r->DrinkWater(); };
+    GameObject& volume = volumeAt(scene, "VasoAgua", floorUnder("vaso1", "cocina"));
+    volume.addComponent<VasoAgua>().button_vaso = b.object;
+
+    Vaso2& glass = g.vaso2->addComponent<Vaso2>();
+    glass.mesh = g.vaso2->getComponent<MeshRenderer>();
+    glass.variables = variables;
+    glass.text_vaso = g.text_vaso;
+    glass.musicSource = sound("sonido_beber", media::Sound::Drinking);
+    return g;
+}
+
+GameObject& ChapterScene::diaryVolume() {
+    GameObject& diario = house.prop("diario");
+    // The diary lies on the floor by the far wall, away from the pill on the bedside table: a "Read
+    // diary" shown while the pill is taken would stay on screen until the pill's message has gone.
+    const glm::vec3 floor = house.spot("dormitorio").transform().position();
+    diario.transform().setPosition({2.8f, floor.y + 0.02f, 5.2f});
+    // The diary's own collider is the prompt's volume, reaching down to the floor around the bedside.
+    auto& box = diario.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    const float aboveFloor = diario.transform().position().y - house.spot("dormitorio").transform().position().y;
+    box.center = {0.0f, 1.0f - aboveFloor, 0.0f};
+    box.size = {1.6f, 2.0f, 1.6f};
+    return diario;
+}
+
+void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
+    // Each page set is the paper with its writing on it.
+    const auto pages = [&](const char* name, int language) -> GameObject& {
+        GameObject& paper = ui::image(scene, *overlays, name, {640, 360}, {560, 700}, media::paperPicture()).gameObject();
+        ui::image(scene, paper, std::string(name) + "_texto", {280, 350}, {520, 660}, media::diaryPages(language))
+            .raycastTarget = false;
+        return paper;
+    };
+    GameObject& es = pages("paginas_diario", 1);
+    GameObject& en = pages("paginas_diario_eng", 0);
+    es.setActive(false);
+    en.setActive(false);
+    AudioSource& page = sound("sonido_diario", media::Sound::Paper);
+    ActionButton open = actionButton(scene, *canvas, "Button_OpenDiario", {});
+    ActionButton close = actionButton(scene, *overlays, "Button_CloseDiary", {});
+    close.object->getComponent<RectTransform>()->anchoredPosition = {1100, 80};
+    open.object->getComponent<RectTransform>()->anchoredPosition = {640, 250};  // clear of a door's button
+    auto& o = open.object->addComponent<Button_OpenDiario>();
+    auto& c = close.object->addComponent<Button_CloseDiary>();
+    for (DiaryButton* b : {static_cast<DiaryButton*>(&o), static_cast<DiaryButton*>(&c)}) {
+        b->variables = variables;
+        b->diario = es;
+        b->diario_eng = en;
+        b->movementBlock = rig.movementBlock;
+        b->obj_diario = volume;
+        b->musicSource = page;
+    }
+    o.button_text = open.caption;
+    c.button_text = close.caption;
+    o.button_close_diario = close.object;
+    o.musicClip = media::sound(media::Sound::Paper);
+    open.object->getComponent<Button>()->onClick = [r = Ref<Button_OpenDiario>(o)] { r->OpenDiary(); };
+    close.object->getComponent<Button>()->onClick = [r = Ref<Button_CloseDiary>(c)] { r->CloseDiary(); };
+    prompt.button = open.object;
+}
+
+}  // namespace nw::story

@@ -1,0 +1,208 @@
+// Chapter 1: wake up with a headache, take the pill, leave the bedroom, drink a glass of water, answer
+// the telephone, fetch the key in the living room, fix the cable in the storage room, answer again.
+#include "content/Scenes.hpp"
+#include "content/UiKit.hpp"
+#include "content/story/ChapterScene.hpp"
+#include "interaction/PuertaCocina.hpp"
+#include "interaction/PuertaSalon.hpp"
+#include "interaction/PuertaTrastero.hpp"
+#include "interaction/TextPill.hpp"
+#include "interaction/Text_telephone_1.hpp"
+#include "interaction/Text_trastero_puerta.hpp"
+#include "interaction/boton_cocina.hpp"
+#include "interaction/boton_dormitorio.hpp"
+#include "interaction/boton_salon.hpp"
+#include "interaction/boton_trastero.hpp"
+#include "story/Anim_final.hpp"
+#include "story/chapter1/BlackScreen.hpp"
+#include "story/chapter1/Button_TakePill.hpp"
+#include "story/chapter1/Button_cable.hpp"
+#include "story/chapter1/Button_llave.hpp"
+#include "story/chapter1/Button_telefono.hpp"
+#include "story/chapter1/Cable.hpp"
+#include "story/chapter1/Despertar.hpp"
+#include "story/chapter1/LLave.hpp"
+#include "story/chapter1/Light_Off.hpp"
+#include "story/chapter1/OpenDiario.hpp"
+#include "story/chapter1/Panel.hpp"
+#include "story/chapter1/PuertaDormitorio.hpp"
+#include "story/chapter1/TakePill.hpp"
+#include "story/chapter1/Telephone_anim.hpp"
+#include "story/chapter1/Trigger_Answer.hpp"
+#include "story/chapter1/Trigger_telef_1.hpp"
+#include "story/chapter1/light_trastero_off.hpp"
+
+namespace nw {
+
+namespace {
+
+using story::ActionButton;
+using story::actionButton;
+using story::volumeAt;
+
+class Chapter1 final : public story::ChapterScene {
+public:
+    explicit Chapter1(Scene& s) : ChapterScene(s) {}
+
+    void build() {
+        wakeUp();
+        bedroom();
+        diary<OpenDiario>().text_pill = textPill;
+        kitchen();
+        telephone();
+        storageRoom();
+        house.door("escaleras").animator->setBool("open", true);  // the way downstairs stands open
+    }
+
+private:
+    Ref<GameObject> textPill;
+
+    void wakeUp() {
+        GameObject& hint = ui::element(scene, *canvas, "Panel", {640, 640}, {500, 60});
+        auto& panel = hint.addComponent<Panel>();
+        panel.text = hint.addComponent<Text>();
+        panel.language = variables;
+        hint.setActive(false);  // appears with the controls, so a touch while waking cannot remove it
+
+        auto& wake = scene.createObject("Despertar").addComponent<Despertar>();
+        wake.player = rig.player;
+        wake.text = ui::label(scene, *canvas, "text_despertar", {640, 380}, {1200, 80}, "", 36);
+        wake.variables = variables;
+        wake.panel = hint;
+        wake.joystick = rig.joystick;
+    }
+
+    void bedroom() {
+        GameObject& effect = story::overlay(scene, *canvas, "headache", {0.45f, 0.0f, 0.0f, 0.25f}, true);
+        textPill = message<TextPill>("TextPill");
+        ActionButton b = actionButton(scene, *canvas, "Button_TakePill", {});
+        auto& take = b.object->addComponent<Button_TakePill>();
+        take.button_text = b.caption;
+        take.variables = variables;
+        take.pill = house.prop("pastilla");
+        take.headache = effect;
+        take.text_pill = textPill;
+        b.object->getComponent<Button>()->onClick = [r = Ref<Button_TakePill>(take)] { r->TakePill(); };
+        auto& prompt =
+            volumeAt(scene, "TakePill", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f}).addComponent<TakePill>();
+        prompt.button_take_pill = b.object;
+        prompt.pill = take.pill;
+
+        auto& door = this->door<boton_dormitorio, PuertaDormitorio>("dormitorio", "boton_dormitorio");
+        door.headache = variables;
+        door.text_pill = textPill;
+    }
+
+    void kitchen() {
+        door<boton_cocina, PuertaCocina>("cocina", "boton_cocina");
+        glassOfWater();
+        auto& off = volumeAt(scene, "Light_Off", insideDoor("cocina", "cocina", 0.9f), {0.8f, 2.0f, 1.4f})
+                        .addComponent<Light_Off>();
+        off.variables = variables;
+        off.light_cocina = house.light("cocina");
+        off.musicSource = sound("sonido_luz_cocina", media::Sound::Click);
+    }
+
+    void telephone() {
+        AudioSource& ringing = sound("sonido_telefono", media::Sound::PhoneRing, true);
+        // Just inside the entrance hall from the hallway: the telephone is heard on entering it.
+        const glm::vec3 hall = house.spot("entrada").transform().position() + glm::vec3(1.4f, 0.0f, 0.0f);
+        auto& ring = volumeAt(scene, "Trigger_telef_1", hall, {0.6f, 2.0f, 1.2f}).addComponent<Trigger_telef_1>();
+        ring.variables = variables;
+        ring.text_telefono_1 = message<Text_telephone_1>("Text_telephone_1");
+        ring.musicClip = media::sound(media::Sound::PhoneRing);
+        ring.musicSource = ringing;
+
+        ActionButton b = actionButton(scene, *canvas, "Button_telefono", {});
+        auto& answer = b.object->addComponent<Button_telefono>();
+        answer.button_text = b.caption;
+        answer.variables = variables;
+        answer.anim_telef = callSequence();
+        answer.telefono = house.prop("telefono");
+        answer.anim_final = ending();
+        answer.player = rig.player;
+        GameObject& black = story::overlay(scene, *overlays, "blackscreen", {0, 0, 0, 1});
+        black.addComponent<BlackScreen>();
+        answer.blackscreen = black;
+        answer.mujer = house.prop("mujer_pasillo");
+        answer.joystick = rig.joystick;
+        answer.touchpad = rig.touchpad;
+        answer.musicSource = ringing;
+        answer.musicSource2 = sound("sonido_descolgar", media::Sound::PhonePickUp);
+        b.object->getComponent<Button>()->onClick = [r = Ref<Button_telefono>(answer)] { r->AnswerTelephone(); };
+        auto& prompt = volumeAt(scene, "Trigger_Answer", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
+                           .addComponent<Trigger_Answer>();
+        prompt.button_telefono = b.object;
+        prompt.variables = variables;
+    }
+
+    GameObject& callSequence() {
+        GameObject& o = story::messageObject(scene, *canvas, "anim_telef", 440.0f);
+        auto& anim = o.addComponent<Telephone_anim>();
+        anim.variables = variables;
+        anim.telefono = house.prop("telefono");
+        return o;
+    }
+
+    GameObject& ending() {
+        GameObject& o = scene.createObject("anim_final");
+        o.addComponent<Anim_final>().blackscreen_final =
+            story::overlay(scene, *overlays, "blackscreen_final", {0, 0, 0, 1});
+        o.setActive(false);
+        return o;
+    }
+
+    void storageRoom() {
+        door<boton_salon, PuertaSalon>("salon", "boton_salon");
+        ActionButton key = actionButton(scene, *canvas, "Button_llave", {});
+        auto& take = key.object->addComponent<Button_llave>();
+        take.button_text = key.caption;
+        take.language = variables;
+        take.llave = house.prop("llave");
+        take.musicSource = sound("sonido_llave", media::Sound::Click);
+        key.object->getComponent<Button>()->onClick = [r = Ref<Button_llave>(take)] { r->CogerLlave(); };
+        volumeAt(scene, "LLave", floorUnder("llave", "salon"), {1.4f, 2.0f, 1.4f}).addComponent<LLave>().button_llave =
+            key.object;
+
+        boton_trastero* locked = nullptr;
+        auto& prompt = door<boton_trastero, PuertaTrastero>("trastero", "boton_trastero", &locked);
+        GameObject& lockedText = message<Text_trastero_puerta>("Text_trastero_puerta");
+        prompt.text_trastero = lockedText;
+        locked->text = lockedText;
+        locked->musicSource2 = house.door("trastero").lockedSound;
+        lightsOut();
+        cable();
+    }
+
+    void lightsOut() {
+        auto& off = volumeAt(scene, "light_trastero_off", insideDoor("trastero", "trastero", 1.0f), {1.0f, 2.0f, 1.4f})
+                        .addComponent<light_trastero_off>();
+        off.variables = variables;
+        off.light_trastero = house.light("trastero");
+        off.trigger1 = scene.createObject("trigger1");
+        off.trigger2 = scene.createObject("trigger2");
+        off.cabezaTeddy = house.prop("osito_cabeza_trastero");
+        off.musicSource = sound("sonido_luz_trastero", media::Sound::Click);
+    }
+
+    void cable() {
+        ActionButton b = actionButton(scene, *canvas, "Button_cable", {});
+        auto& fix = b.object->addComponent<Button_cable>();
+        fix.button_text = b.caption;
+        fix.language = variables;
+        fix.cable = house.prop("cable_suelto");
+        fix.cable2 = house.prop("cable_arreglado");
+        fix.musicSource = sound("sonido_cable", media::Sound::Click);
+        b.object->getComponent<Button>()->onClick = [r = Ref<Button_cable>(fix)] { r->FixCable(); };
+        auto& prompt =
+            volumeAt(scene, "Cable", floorUnder("cable_suelto", "trastero"), {1.8f, 2.0f, 1.4f}).addComponent<Cable>();
+        prompt.button_cable = b.object;
+        prompt.vaso = variables;
+    }
+};
+
+}  // namespace
+
+void buildScene1(Scene& scene) { Chapter1(scene).build(); }
+
+}  // namespace nw

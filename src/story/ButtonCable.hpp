@@ -1,0 +1,19 @@
+#pragma once
+// Chapter 3's ending: the basement cable's "Fix" button moves the story to chapter 4.
+#include "engine/Ui.hpp"
+#include "story/Variables.hpp"
+
+namespace nw {
+
+class ButtonCable final : public Component {
+public:
+    static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
+
+    Ref<Variables> language;
+    Ref<Text> button_text;
+
+    void awake() override;
+    void Arreglar();
+};
+
+}  // namespace nw

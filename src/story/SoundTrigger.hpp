@@ -1,0 +1,16 @@
+#pragma once
+// A sound that plays once, the first time the player passes.
+#include "engine/Audio.hpp"
+#include "story/StoryTrigger.hpp"
+
+namespace nw {
+
+class SoundTrigger : public StoryTrigger {
+public:
+    Ref<AudioSource> musicSource;
+
+protected:
+    void act() override { musicSource->play(); }
+};
+
+}  // namespace nw

@@ -1,0 +1,19 @@
+#include "story/chapter1/Button_OpenDiario.hpp"
+
+namespace nw {
+
+void Button_OpenDiario::start() {
+    Caption("Read diary", "Leer diario");
+    musicSource->setClip(musicClip);
+}
+
+void Button_OpenDiario::OpenDiary() {
+    musicSource->play();
+    ShowPages(true);
+    button_close_diario->setActive(true);
+    movementBlock->setActive(true);
+    SetDiaryVolume(false);
+    gameObject().setActive(false);
+}
+
+}  // namespace nw

@@ -1,0 +1,17 @@
+#pragma once
+// "Read diary": the pages of the player's language, the close button, and the player held still.
+#include "engine/Audio.hpp"
+#include "story/DiaryButton.hpp"
+
+namespace nw {
+
+class Button_OpenDiario final : public DiaryButton {
+public:
+    Ref<GameObject> button_close_diario;
+    AudioClipRef musicClip;
+
+    void start() override;
+    void OpenDiary();
+};
+
+}  // namespace nw

@@ -1,0 +1,21 @@
+#pragma once
+// "Take key": the key that opens the storage room (and, in chapter 3, the basement).
+#include "engine/Audio.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Ui.hpp"
+#include "story/Variables.hpp"
+
+namespace nw {
+
+class Button_llave final : public Component {
+public:
+    Ref<Text> button_text;
+    Ref<Variables> language;
+    Ref<GameObject> llave;  // the key
+    Ref<AudioSource> musicSource;
+
+    void start() override;
+    void CogerLlave();
+};
+
+}  // namespace nw

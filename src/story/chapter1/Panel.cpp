@@ -1,0 +1,19 @@
+#include "story/chapter1/Panel.hpp"
+
+#include "engine/Engine.hpp"
+#include "story/StoryText.hpp"
+
+namespace nw {
+
+void Panel::awake() { WriteByLanguage(*text, language->language, "Move camera", "Mover cámara"); }
+
+void Panel::onEnable() { touchesBefore_ = engine().input().touchCount(); }
+
+void Panel::update() {
+    const Input& input = engine().input();
+    const bool fingerDown = touchesBefore_ == 0 && input.touchCount() > 0;
+    touchesBefore_ = input.touchCount();
+    if (fingerDown || input.mouseButtonDown(0)) destroy(gameObject());
+}
+
+}  // namespace nw

@@ -1,0 +1,30 @@
+#pragma once
+// After the first call: the thought about the loose cable fades in 3 s later and the telephone is back;
+// at 10 s the thought goes.
+#include <cstdint>
+
+#include "engine/GameObject.hpp"
+#include "engine/Ui.hpp"
+#include "story/Variables.hpp"
+
+namespace nw {
+
+class Telephone_anim final : public Component {
+public:
+    static constexpr float kThoughtAt = 7.0f;
+    static constexpr float kFadeSeconds = 3.0f;
+
+    Ref<Variables> variables;
+    Ref<GameObject> telefono;
+    std::int32_t language = 0;
+    Ref<Text> text;  // the label on this object
+    bool text1printed = false;
+
+    void awake() override;
+    void update() override;
+
+private:
+    float timeLeft = 10.0f;
+};
+
+}  // namespace nw

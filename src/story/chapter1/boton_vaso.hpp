@@ -1,0 +1,20 @@
+#pragma once
+// "Drink water": swaps the full glass for the one being drunk; pressable once.
+#include "engine/GameObject.hpp"
+#include "engine/Ui.hpp"
+#include "story/Variables.hpp"
+
+namespace nw {
+
+class boton_vaso final : public Component {
+public:
+    Ref<Text> button_text;
+    Ref<Variables> language;
+    Ref<GameObject> vaso1;  // the full glass
+    Ref<GameObject> vaso2;  // the glass being drunk, carrying Vaso2
+
+    void start() override;
+    void DrinkWater();
+};
+
+}  // namespace nw

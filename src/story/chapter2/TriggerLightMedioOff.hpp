@@ -1,0 +1,21 @@
+#pragma once
+// While the headache is on, another light goes out as the player passes.
+#include "engine/Audio.hpp"
+#include "engine/GameObject.hpp"
+#include "story/StoryTrigger.hpp"
+#include "story/Variables.hpp"
+
+namespace nw {
+
+class TriggerLightMedioOff final : public StoryTrigger {
+public:
+    Ref<Variables> variables;
+    Ref<GameObject> light_medio;
+    Ref<AudioSource> musicSource;
+
+protected:
+    bool ready() const override { return variables->headache == 1; }
+    void act() override;
+};
+
+}  // namespace nw

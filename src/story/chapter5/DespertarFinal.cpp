@@ -1,0 +1,13 @@
+#include "story/chapter5/DespertarFinal.hpp"
+
+namespace nw {
+
+const WakeUpScript DespertarFinal::kScript{10.0f, 6.0f, 2.0f, true, {"No...", "No..."}, {nullptr, nullptr}};
+
+void DespertarFinal::End() {
+    if (panel) panel->setActive(true);
+    if (joystick) joystick->setActive(true);  // optional in this chapter
+    player->setActive(true);
+}
+
+}  // namespace nw

@@ -1,0 +1,22 @@
+#pragma once
+// Chapter 5's wake-up: "No...", then a sound instead of a second thought; the controls at 10 s.
+#include "engine/Audio.hpp"
+#include "story/WakeUpSequence.hpp"
+
+namespace nw {
+
+class DespertarFinal final : public WakeUpSequence {
+public:
+    static const WakeUpScript kScript;
+    Ref<GameObject> panel;     // optional
+    bool& reproducido = text2printed;
+    Ref<AudioSource> musicSource;
+
+    DespertarFinal() : WakeUpSequence(kScript) {}
+
+protected:
+    void SecondStep() override { musicSource->play(); }
+    void End() override;
+};
+
+}  // namespace nw
