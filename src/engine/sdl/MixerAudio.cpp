@@ -4,6 +4,13 @@
 #include <cstring>
 
 namespace nw {
+namespace {
+
+int volumeOf(const AudioSource& source) {
+    return static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+}  // namespace
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;
@@ -77,14 +84,26 @@ void MixerAudio::play(const AudioSource& source) {
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return;
-    Mix_Volume(channel, static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    owners_[static_cast<std::size_t>(channel)] = &source;
+    Mix_Volume(channel, volumeOf(source));
+    owners_[static_cast<std::size_t>(channel)] = Ref<const AudioSource>(&source);
+}
+
+void MixerAudio::update() {
+    if (!open_) return;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        Ref<const AudioSource>& owner = owners_[static_cast<std::size_t>(ch)];
+        if (!Mix_Playing(ch)) continue;
+        if (const AudioSource* source = owner.get())
+            Mix_Volume(ch, volumeOf(*source));
+        else
+            Mix_HaltChannel(ch);
+    }
 }
 
 void MixerAudio::stop(const AudioSource& source) {
     if (!open_) return;
     for (int ch = 0; ch < kChannels; ++ch) {
-        if (owners_[static_cast<std::size_t>(ch)] != &source) continue;
+        if (owners_[static_cast<std::size_t>(ch)].get() != &source) continue;
         owners_[static_cast<std::size_t>(ch)] = nullptr;
         if (Mix_Playing(ch)) Mix_HaltChannel(ch);
     }

@@ -24,6 +24,8 @@ public:
     bool open(std::string& error);
     void play(const AudioSource& source) override;
     void stop(const AudioSource& source) override;
+    // Once a frame: channels follow their sources' volume, and a source that is gone goes quiet.
+    void update();
 
 private:
     struct Chunk {
@@ -39,7 +41,7 @@ private:
     int frequency_ = 44100, outChannels_ = 2;
     Uint16 format_ = AUDIO_S16SYS;
     std::map<const AudioClip*, Chunk> chunks_;
-    std::vector<const AudioSource*> owners_ = std::vector<const AudioSource*>(kChannels, nullptr);
+    std::vector<Ref<const AudioSource>> owners_ = std::vector<Ref<const AudioSource>>(kChannels);
 };
 
 }  // namespace nw

@@ -98,6 +98,7 @@ void SdlDevice::step(float dt, bool captureThis) {
     engine_.screen() = {std::max(1, screen.x), std::max(1, screen.y)};
     input_->updateSticks();
     engine_.frame(dt);
+    if (audio_) audio_->update();
     if (captureThis) capture();
     window_.present();
     noteFrame();

@@ -75,5 +75,17 @@ TEST_F(MixerAudioTest, DeactivatingOrDestroyingTheSourceSilencesIt) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST_F(MixerAudioTest, AChannelFollowsItsSourcesVolumeFrameByFrame) {
+    sources[0]->play();
+    int channel = -1;
+    for (int ch = 0; ch < MixerAudio::kChannels; ++ch)
+        if (Mix_Playing(ch)) channel = ch;
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    sources[0]->volume = 0.5f;
+    mixer->update();
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+}
+
 }  // namespace
 }  // namespace nw
