@@ -15,6 +15,7 @@
 #include "frontend/button_new_game.hpp"
 #include "frontend/button_story_mode.hpp"
 #include "frontend/button_survival.hpp"
+#include "interaction/TextDiary.hpp"
 
 namespace nw {
 namespace {
@@ -85,11 +86,11 @@ void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, Game
     GameObject& screen = ui::fullScreen(m.scene, m.canvas, "LoadingScreen");
     screen.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 1.0f};
     auto& loadingScreen = screen.addComponent<LoadingScreen>();
-    GameObject& diary = ui::image(m.scene, screen, "text_diary", {640, 400}, {1000, 200},
-                                  picture("text_diary",
-                                          "Night after night the same dream... / "
-                                          "Noche tras noche el mismo sueño..."))
-                            .gameObject();
+    // The diary hint fades in on the loading screen; transparent until it writes its sentence.
+    Text& diaryText = ui::label(m.scene, screen, "text_diary", {640, 400}, {1000, 60}, "", 30,
+                                {kInk.r, kInk.g, kInk.b, 0.0f});
+    GameObject& diary = diaryText.gameObject();
+    diary.addComponent<TextDiary>().variables = m.language;
     diary.setActive(false);
     loadingScreen.text_diary = Ref<GameObject>(diary);
     screen.setActive(false);
