@@ -6,21 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Aabb.hpp"
 #include "engine/Component.hpp"
 
 namespace nw {
-
-struct Aabb {
-    glm::vec3 min{0.0f}, max{0.0f};
-    bool overlaps(const Aabb& o) const {
-        return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y && min.z < o.max.z &&
-               max.z > o.min.z;
-    }
-    bool contains(glm::vec3 p) const {
-        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
-    }
-    glm::vec3 center() const { return (min + max) * 0.5f; }
-};
 
 class Collider : public Component {
 public:
@@ -73,7 +62,7 @@ private:
 class Physics final {
 public:
     void add(Collider& c);
-    void remove(Collider& c);  // destroyed: drop its contacts without a leave
+    void remove(Collider& c);        // destroyed: drop its contacts without a leave
     void dropContacts(Collider& c);  // disabled or deactivated: contacts end silently
     void step();
     // Solid boxes overlapping a region, for the character controller.

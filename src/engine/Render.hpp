@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Aabb.hpp"
 #include "engine/Component.hpp"
 
 namespace nw {
@@ -32,6 +33,7 @@ public:
     float intensity = 1.0f;
     float range = 6.0f;
     float spotAngle = 45.0f;  // full cone angle, degrees
+    Aabb region{};            // world box it may light (a room: no light through its walls); empty: anywhere
 };
 
 // A simple model: a box, cylinder or sphere of a size and colour, placed by the object's transform.

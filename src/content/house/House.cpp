@@ -182,6 +182,15 @@ HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout,
     return out;
 }
 
+// What a room's light may reach: the room from floor to ceiling, grown by half a wall so that its own
+// walls' faces and doorway reveals are lit, never the neighbour's side of the wall (a wall's thickness
+// away). The outside has no ceiling: its light reaches up to where a roof would be.
+Aabb lightRegion(const Room& r) {
+    constexpr float kGrow = kWall * 0.5f;
+    const float top = r.roofed ? r.topY() : levelY(r.floor + r.storeys);
+    return {glm::vec3(r.min.x, r.baseY(), r.min.y) - kGrow, glm::vec3(r.max.x, top, r.max.y) + kGrow};
+}
+
 // A light at the ceiling of each room, and a switch volume just inside the room's first doorway.
 void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, const Room& r, House& house) {
     GameObject& light = scene.createObject("luz_" + r.name, &parent);
@@ -190,6 +199,7 @@ void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, 
     l.range = std::max(r.max.x - r.min.x, r.max.y - r.min.y) + 2.0f;
     l.intensity = r.roofed ? 0.7f : 0.25f;
     if (!r.roofed) l.color = {0.55f, 0.6f, 0.85f};  // moonlight outside
+    l.region = lightRegion(r);
     house.lights[r.name] = light;
 
     for (const Doorway& d : layout.doorways) {

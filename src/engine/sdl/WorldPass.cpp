@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
+#include "engine/sdl/LightReach.hpp"
 
 namespace nw {
 namespace {
@@ -45,6 +46,8 @@ uniform vec3 uLightDir[LIGHTS];
 uniform vec3 uLightColor[LIGHTS];
 uniform float uLightRange[LIGHTS];
 uniform vec2 uLightCone[LIGHTS];
+uniform vec3 uLightBoxMin[LIGHTS];  // the region each light may reach: none of it through a wall
+uniform vec3 uLightBoxMax[LIGHTS];
 #endif
 out vec4 fragColor;
 void main() {
@@ -59,7 +62,8 @@ void main() {
         float d2 = dot(l, l);
         l *= inversesqrt(max(d2, 1e-8));
         float falloff = clamp(1.0 - d2 / (uLightRange[k] * uLightRange[k]), 0.0, 1.0);
-        falloff *= falloff;
+        vec3 inside = step(uLightBoxMin[k], vPosition) * step(vPosition, uLightBoxMax[k]);
+        falloff *= falloff * inside.x * inside.y * inside.z;
         float spot = smoothstep(uLightCone[k].x, uLightCone[k].y, dot(-l, uLightDir[k]));
         float diffuse = max(dot(n, l), 0.0);
         float h = max(dot(n, normalize(l + v)), 0.0);
@@ -119,6 +123,8 @@ WorldPass::Lit* WorldPass::lit(int lights) {
     p->lightColor = g.uniform("uLightColor");
     p->lightRange = g.uniform("uLightRange");
     p->lightCone = g.uniform("uLightCone");
+    p->lightBoxMin = g.uniform("uLightBoxMin");
+    p->lightBoxMax = g.uniform("uLightBoxMax");
     slot = std::move(p);
     return slot.get();
 }
@@ -143,6 +149,7 @@ void WorldPass::collect(const Scene& scene) {
                 item.radius = 0.5f * std::sqrt(glm::dot(glm::vec3(item.model[0]), glm::vec3(item.model[0])) +
                                                glm::dot(glm::vec3(item.model[1]), glm::vec3(item.model[1])) +
                                                glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2])));
+                item.bounds = LightReach::boundsOf(item.model);
                 (mesh->color.a < 0.999f ? transparent_ : opaque_).push_back(item);
             } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
                 if (light->intensity <= 0.0f || light->range <= 0.0f) continue;
@@ -151,6 +158,7 @@ void WorldPass::collect(const Scene& scene) {
                 l.direction = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
                 l.color = light->color * light->intensity;
                 l.range = light->range;
+                l.region = LightReach::regionOf(light->region);
                 if (light->type == Light::Type::Spot) {
                     const float half = glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) * 0.5f);
                     l.cone = {std::cos(half), std::cos(half * 0.75f)};
@@ -195,7 +203,7 @@ void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::v
         item.eyeDistance = glm::length(item.centre - eye);
         item.lightCount = 0;
         for (int k = 0; k < lightCount_ && item.lightCount < kMaxObjectLights; ++k)
-            if (glm::length(lights_[k].position - item.centre) < lights_[k].range + item.radius)
+            if (LightReach::reaches(lights_[k].position, lights_[k].range, lights_[k].region, item.bounds))
                 item.lights[static_cast<std::size_t>(item.lightCount++)] = k;
         out.push_back(&item);
     }
@@ -214,26 +222,34 @@ void WorldPass::fillDepth(const std::vector<Item*>& items, const glm::mat4& view
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void WorldPass::drawItem(const Item& item, Lit& p) {
+void WorldPass::bindLights(const Item& item, Lit& p) {
     const int n = item.lightCount;
-    if (n > 0) {
-        glm::vec3 pos[kMaxObjectLights], dir[kMaxObjectLights], color[kMaxObjectLights];
-        float range[kMaxObjectLights];
-        glm::vec2 cone[kMaxObjectLights];
-        for (int j = 0; j < n; ++j) {
-            const LightItem& l = lights_[static_cast<std::size_t>(item.lights[static_cast<std::size_t>(j)])];
-            pos[j] = l.position;
-            dir[j] = l.direction;
-            color[j] = l.color;
-            range[j] = l.range;
-            cone[j] = l.cone;
-        }
-        glUniform3fv(p.lightPos, n, glm::value_ptr(pos[0]));
-        glUniform3fv(p.lightDir, n, glm::value_ptr(dir[0]));
-        glUniform3fv(p.lightColor, n, glm::value_ptr(color[0]));
-        glUniform1fv(p.lightRange, n, range);
-        glUniform2fv(p.lightCone, n, glm::value_ptr(cone[0]));
+    if (n == 0) return;
+    glm::vec3 pos[kMaxObjectLights], dir[kMaxObjectLights], color[kMaxObjectLights];
+    float range[kMaxObjectLights];
+    glm::vec2 cone[kMaxObjectLights];
+    glm::vec3 boxMin[kMaxObjectLights], boxMax[kMaxObjectLights];
+    for (int j = 0; j < n; ++j) {
+        const LightItem& l = lights_[static_cast<std::size_t>(item.lights[static_cast<std::size_t>(j)])];
+        pos[j] = l.position;
+        dir[j] = l.direction;
+        color[j] = l.color;
+        range[j] = l.range;
+        cone[j] = l.cone;
+        boxMin[j] = l.region.min;
+        boxMax[j] = l.region.max;
     }
+    glUniform3fv(p.lightPos, n, glm::value_ptr(pos[0]));
+    glUniform3fv(p.lightDir, n, glm::value_ptr(dir[0]));
+    glUniform3fv(p.lightColor, n, glm::value_ptr(color[0]));
+    glUniform1fv(p.lightRange, n, range);
+    glUniform2fv(p.lightCone, n, glm::value_ptr(cone[0]));
+    glUniform3fv(p.lightBoxMin, n, glm::value_ptr(boxMin[0]));
+    glUniform3fv(p.lightBoxMax, n, glm::value_ptr(boxMax[0]));
+}
+
+void WorldPass::drawItem(const Item& item, Lit& p) {
+    bindLights(item, p);
     const MeshLibrary::Mesh& mesh = meshes_.get(item.shape);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(item.normal));

@@ -1,6 +1,7 @@
 #pragma once
 // The 3D pass: every active MeshRenderer, lit per pixel by the active lights that reach it, with
-// distance fog into the camera's background. Where no light reaches, the house is dark.
+// distance fog into the camera's background. Where no light reaches, the house is dark. A light lights
+// only inside its region, so a room's light stops at the room's walls instead of shining through them.
 //
 // A depth-only pass first, so each pixel is lit once. The software renderer runs a shader's light
 // loop in full whatever the count, so each number of lights has its own program, built on first use.
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Aabb.hpp"
 #include "engine/Render.hpp"
 #include "engine/sdl/GlProgram.hpp"
 #include "engine/sdl/MeshLibrary.hpp"
@@ -21,7 +23,7 @@ class Scene;
 class WorldPass final {
 public:
     static constexpr int kMaxLights = 16;       // per camera, nearest first
-    static constexpr int kMaxObjectLights = 6;  // per shape, those whose reach touches it
+    static constexpr int kMaxObjectLights = 6;  // per shape, those whose reach and region touch it
 
     bool create(std::string& error);
     void collect(const Scene& scene);  // once a frame, before the cameras draw
@@ -39,6 +41,7 @@ private:
         MeshRenderer::Shape shape = MeshRenderer::Shape::Box;
         glm::vec3 centre{0.0f};
         float radius = 0.0f;  // of a sphere around the whole shape
+        Aabb bounds{};
         float eyeDistance = 0.0f;
         std::array<int, kMaxObjectLights> lights{};
         int lightCount = 0;
@@ -47,11 +50,13 @@ private:
         glm::vec3 position{0.0f}, direction{0.0f, 0.0f, 1.0f}, color{1.0f};
         float range = 1.0f;
         glm::vec2 cone{-2.0f, -1.9f};  // cosines of the outer and inner half angles; a point light: all round
+        Aabb region{};                 // never empty here: the light's own, or all the world
     };
     struct Lit {  // one program: a fixed number of lights
         GlProgram program;
         GLint viewProj = -1, model = -1, normal = -1, color = -1, emissive = -1, eye = -1, fogColor = -1,
-              fogDensity = -1, lightPos = -1, lightDir = -1, lightColor = -1, lightRange = -1, lightCone = -1;
+              fogDensity = -1, lightPos = -1, lightDir = -1, lightColor = -1, lightRange = -1, lightCone = -1,
+              lightBoxMin = -1, lightBoxMax = -1;
         unsigned preparedFor = 0;  // the camera draw whose shared uniforms it holds
     };
     struct Frame {
@@ -65,6 +70,7 @@ private:
     void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out);
     void fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj);
     void drawItems(const std::vector<Item*>& items, const Frame& frame);
+    void bindLights(const Item& item, Lit& program);
     void drawItem(const Item& item, Lit& program);
 
     std::array<std::unique_ptr<Lit>, kMaxObjectLights + 1> lit_;

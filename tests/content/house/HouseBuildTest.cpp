@@ -75,6 +75,37 @@ TEST_F(HouseBuildTest, EveryRoomHasASpotALitLightAndALightSwitchVolume) {
     }
 }
 
+// Without shadows, a room light must stop at its own walls: its region holds its room from the floor to
+// the ceiling, wall faces and all, and no point where another room's walls, floor or ceiling stand.
+TEST_F(HouseBuildTest, EachRoomLightLightsItsOwnRoomAndNoOther) {
+    using house::kWall;
+    auto cornersOf = [](const house::Room& r) {  // inside its walls, floor to ceiling
+        std::vector<glm::vec3> at;
+        const float top = r.roofed ? r.topY() - house::kSlab : r.topY();
+        for (float y : {r.baseY(), top})
+            for (float x : {r.min.x + kWall, r.max.x - kWall})
+                for (float z : {r.min.y + kWall, r.max.y - kWall}) at.push_back({x, y, z});
+        return at;
+    };
+    for (const auto& r : house.layout->rooms) {
+        SCOPED_TRACE(r.name);
+        const Light* light = house.light(r.name).getComponent<Light>();
+        ASSERT_TRUE(light);
+        const Aabb& region = light->region;
+        ASSERT_FALSE(region.empty());
+        EXPECT_TRUE(region.contains(house.light(r.name).transform().position()));
+        // Its own walls' faces, the floor and the ceiling's underside, and the doorway reveals.
+        for (glm::vec3 p : cornersOf(r)) EXPECT_TRUE(region.contains(p)) << p.x << "," << p.y << "," << p.z;
+        for (glm::vec3 p : {glm::vec3(r.min.x, r.baseY(), r.min.y), glm::vec3(r.max.x, r.topY(), r.max.y)})
+            EXPECT_TRUE(region.contains(p)) << p.x << "," << p.y << "," << p.z;
+        for (const auto& other : house.layout->rooms) {
+            if (&other == &r) continue;
+            for (glm::vec3 p : cornersOf(other))
+                EXPECT_FALSE(region.contains(p)) << other.name << " at " << p.x << "," << p.y << "," << p.z;
+        }
+    }
+}
+
 TEST_F(HouseBuildTest, PropsCarryTheirNamesAndTheHiddenOnesStartInactive) {
     const char* shown[] = {"cama",          "diario",         "pastilla",
                            "vaso1",         "cable_suelto",   "cable_sotano_suelto",
