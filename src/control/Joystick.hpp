@@ -30,9 +30,10 @@ public:
     void onPointerUp(const PointerEvent& e) override;
     // Hidden while held (movement switched off): released, so the player does not walk on.
     void onDisable() override { release(); }
+    // Lets go of the finger that holds the stick: the knob recentres and the player stops.
+    void release();
 
 private:
-    void release();
     glm::vec2 lastPointer_{0.0f};
 };
 

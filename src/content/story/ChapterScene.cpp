@@ -3,6 +3,7 @@
 #include "content/UiKit.hpp"
 #include "content/media/Pictures.hpp"
 #include "engine/Physics.hpp"
+#include "story/MovementBlock.hpp"
 #include "story/chapter1/Button_CloseDiary.hpp"
 #include "story/chapter1/Button_OpenDiario.hpp"
 #include "story/chapter1/Vaso2.hpp"
@@ -23,6 +24,7 @@ ChapterScene::ChapterScene(Scene& s) : scene(s), house(buildHouse(s)) {
     rig = buildPlayerRig(scene, house.spot("dormitorio").transform().position(), kBedYawDegrees);
     rig.player->setActive(false);
     rig.joystick->setActive(false);
+    rig.movementBlock->addComponent<MovementBlock>().stick = rig.stick;
     // While the player lies still its camera is off; this one sees the room from the bed.
     GameObject& bedView = scene.createObject("camara_cama");
     bedView.transform().setPosition(house.spot("dormitorio").transform().position() + glm::vec3(0, 0.9f, 0));

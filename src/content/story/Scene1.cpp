@@ -148,6 +148,13 @@ private:
         GameObject& o = scene.createObject("anim_final");
         o.addComponent<Anim_final>().blackscreen_final =
             story::overlay(scene, *overlays, "blackscreen_final", {0, 0, 0, 1});
+        // The player's camera goes with the player: the ending looks down the hallway at the woman.
+        GameObject& view = scene.createObject("camara_final", &o);
+        const glm::vec3 woman = house.prop("mujer_pasillo").transform().position();
+        const float floor = house.spot("pasillo").transform().position().y;
+        view.transform().setPosition({woman.x, floor + PlayerRig::kEyeHeight, woman.z - 4.0f});
+        view.transform().setEulerAngles({5.0f, 0.0f, 0.0f});
+        view.addComponent<Camera>().depth = 1.0f;
         o.setActive(false);
         return o;
     }
