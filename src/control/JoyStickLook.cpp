@@ -20,10 +20,16 @@ void JoyStickLook::holdPitch(float clamp, float eulerX) {
     transform().setEulerAngles(e);
 }
 
+glm::vec2 JoyStickLook::drag() const {
+    const Input& in = engine().input();
+    return TouchField->TouchDist + glm::vec2(in.axis("LookX"), in.axis("LookY")) * stickPixelsPerFrame;
+}
+
 void JoyStickLook::update() {
     if (!TouchField) return;  // the pad was destroyed to end the chapter: nothing to look with
-    const float yaw = TouchField->TouchDist.x * mouseSensitivity * deltaTime();
-    float pitch = TouchField->TouchDist.y * mouseSensitivity * deltaTime();
+    const glm::vec2 d = drag();
+    const float yaw = d.x * mouseSensitivity * deltaTime();
+    float pitch = d.y * mouseSensitivity * deltaTime();
     xAxisClamp += pitch;
     // Hold the sum at the limit rather than letting it grow, so the opposite drag answers at once.
     if (xAxisClamp > kPitchLimitDegrees) {

@@ -13,6 +13,9 @@ public:
     Ref<nw::TouchField> TouchField;  // the scene's look pad, found on creation
     Ref<GameObject> playerBody;      // turns with the yaw, so walking follows the view
     float xAxisClamp = 0.0f;         // accumulated pitch in degrees
+    // A gamepad's right stick ("LookX", "LookY") at full tilt counts as a drag of this many pixels a
+    // frame; with the stick at rest the look is the pad's alone.
+    float stickPixelsPerFrame = 12.0f;
 
     void awake() override;
     void update() override;
@@ -20,6 +23,7 @@ public:
 
 private:
     void holdPitch(float clamp, float eulerX);
+    glm::vec2 drag() const;
 };
 
 }  // namespace nw

@@ -6,15 +6,18 @@
 namespace nw {
 
 void PlayerMove::awake() {
-    charController = gameObject().getComponent<CharacterController>();
+    if (!charController) charController = gameObject().getComponent<CharacterController>();
 }
 
 void PlayerMove::update() {
+    if (block && block->activeInHierarchy()) return;
     const Input& input = engine().input();
     const float h = input.axis(horizontalInputName);
     const float v = input.axis(verticalInputName);
-    const glm::vec3 velocity =
-        transform().forward() * (v * movementSpeed) + transform().right() * (h * movementSpeed);
+    // The character's own facing: the mover may sit on the on-screen stick, so that switching the
+    // stick off switches the keyboard off with it.
+    const Transform& body = charController->transform();
+    const glm::vec3 velocity = body.forward() * (v * movementSpeed) + body.right() * (h * movementSpeed);
     charController->simpleMove(velocity);
 }
 

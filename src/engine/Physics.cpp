@@ -93,7 +93,7 @@ void CharacterController::move(glm::vec3 d) {
     p = resolveAxis(p, 2, d.z, true);
     const float beforeY = p.y;
     p = resolveAxis(p, 1, d.y, false);
-    grounded_ = d.y < 0 && p.y > beforeY + d.y + kSkin * 0.5f;
+    if (d.y != 0.0f) grounded_ = d.y < 0 && p.y > beforeY + d.y + kSkin * 0.5f;
     const float dt = engine().time().deltaTime();
     velocity_ = dt > 0 ? (p - start) / dt : glm::vec3(0.0f);
     transform().setPosition(p);
@@ -101,6 +101,13 @@ void CharacterController::move(glm::vec3 d) {
 
 void CharacterController::simpleMove(glm::vec3 v) {
     const float dt = engine().time().deltaTime();
+    // Two movers on one character (stick and keyboard) each move it, but it falls once a frame.
+    const unsigned long frame = engine().time().frameCount();
+    if (frame == gravityFrame_) {
+        move(glm::vec3(v.x * dt, 0.0f, v.z * dt));
+        return;
+    }
+    gravityFrame_ = frame;
     if (grounded_) fallSpeed_ = 0.0f;
     fallSpeed_ += gravity * dt;
     move(glm::vec3(v.x * dt, -fallSpeed_ * dt, v.z * dt));

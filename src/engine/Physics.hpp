@@ -43,8 +43,9 @@ public:
     float gravity = 9.81f;
 
     Aabb bounds() const override;
-    // Moves horizontally by velocity * frame time (the vertical part is ignored), applies gravity, and
-    // resolves against solid boxes: slides along walls and steps up onto ledges up to stepOffset.
+    // Moves horizontally by velocity * frame time (the vertical part is ignored), applies gravity (once
+    // a frame, however many movers call it), and resolves against solid boxes: slides along walls and
+    // steps up onto ledges up to stepOffset.
     void simpleMove(glm::vec3 velocity);
     // Same resolution for an explicit displacement (no gravity).
     void move(glm::vec3 displacement);
@@ -55,6 +56,7 @@ private:
     Aabb boundsAt(glm::vec3 position) const;
     glm::vec3 resolveAxis(glm::vec3 position, int axis, float delta, bool allowStep);
     float fallSpeed_ = 0.0f;
+    unsigned long gravityFrame_ = ~0ul;  // the frame gravity was last applied in
     bool grounded_ = false;
     glm::vec3 velocity_{0.0f};
 };

@@ -88,6 +88,27 @@ TEST_F(PhysicsTest, GravityLandsTheCharacterOnTheFloor) {
     EXPECT_TRUE(cc->isGrounded());
 }
 
+TEST_F(PhysicsTest, TwoMoversInOneFrameAddTheirMotionButTheCharacterFallsOnce) {
+    world();
+    player->transform().setPosition({0, 3, 0});
+    for (int i = 0; i < 30; ++i) {
+        cc->simpleMove({1, 0, 0});
+        cc->simpleMove({0, 0, 1});
+        frames(1);
+    }
+    const glm::vec3 p = player->transform().position();
+    // 29 frames of motion (the first call comes before any frame time) on both axes.
+    EXPECT_NEAR(p.x, 29.0f / 60.0f, 1e-3f);
+    EXPECT_NEAR(p.z, 29.0f / 60.0f, 1e-3f);
+    // One mover's fall: the sum of g * t over the frames, not twice that.
+    float fall = 0, speed = 0;
+    for (int i = 1; i < 30; ++i) {
+        speed += 9.81f / 60.0f;
+        fall += speed / 60.0f;
+    }
+    EXPECT_NEAR(p.y, 3.0f - fall, 1e-3f);
+}
+
 TEST_F(PhysicsTest, AWallStopsTheCharacterAndItSlidesAlongIt) {
     world([](Scene& s) {
         GameObject& wall = s.createObject("wall");

@@ -5,6 +5,7 @@
 #include "content/media/Sounds.hpp"
 #include "control/JoyStickLook.hpp"
 #include "control/JoyStickPlayer.hpp"
+#include "control/PlayerMove.hpp"
 #include "control/Joystick.hpp"
 #include "control/TouchField.hpp"
 
@@ -80,6 +81,13 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     auto& walk = player.addComponent<JoyStickPlayer>();
     walk.Joystick = rig.stick;
     walk.movementSpeed = PlayerRig::kMovementSpeed;
+    // The keyboard (WASD, arrows) and a gamepad's left stick walk through the named axes. The mover
+    // sits on the stick, so whatever switches the stick off (an ending, a death) stops it too, and it
+    // rests while the movement block is up.
+    auto& keys = rig.joystick->addComponent<PlayerMove>();
+    keys.charController = rig.controller;
+    keys.block = rig.movementBlock;
+    keys.movementSpeed = PlayerRig::kMovementSpeed;
     auto& look = cam.addComponent<JoyStickLook>();
     look.playerBody = player;
     look.mouseSensitivity = PlayerRig::kLookSensitivity;

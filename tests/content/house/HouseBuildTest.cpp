@@ -157,6 +157,41 @@ TEST_F(HouseBuildTest, ThePlayerRigStandsOnTheFloorWithItsFlashlightOff) {
     EXPECT_FALSE(rig.movementBlock->activeInHierarchy());
 }
 
+// On the desktop the keyboard walks and a gamepad's right stick looks, besides the on-screen controls.
+TEST_F(HouseBuildTest, TheRigWalksByKeyboardAndLooksByAGamepadStick) {
+    PlayerRig rig;
+    load([&](Scene& s) {
+        house = buildHouse(s);
+        rig = buildPlayerRig(s, house.spot("dormitorio").transform().position());
+    });
+    frames(5);
+    const glm::vec3 start = rig.player->transform().position();
+    const glm::vec3 facing = rig.player->transform().forward();
+    InputEvent w;
+    w.kind = InputEvent::Kind::KeyDown;
+    w.key = "w";
+    engine.input().push(w);
+    runFor(0.5f);
+    const glm::vec3 moved = rig.player->transform().position() - start;
+    EXPECT_NEAR(glm::dot(moved, facing), PlayerRig::kMovementSpeed * 0.5f, 0.1f);
+    EXPECT_NEAR(rig.player->transform().position().y, start.y, 0.01f);  // still on the floor
+    // The movement block stops the keyboard too; switching the stick off stops it for good.
+    rig.movementBlock->setActive(true);
+    glm::vec3 held = rig.player->transform().position();
+    runFor(0.3f);
+    EXPECT_NEAR(glm::distance(rig.player->transform().position(), held), 0.0f, 1e-3f);
+    rig.movementBlock->setActive(false);
+    rig.joystick->setActive(false);
+    held = rig.player->transform().position();
+    runFor(0.3f);
+    EXPECT_NEAR(glm::distance(rig.player->transform().position(), held), 0.0f, 1e-3f);
+    w.kind = InputEvent::Kind::KeyUp;
+    engine.input().push(w);
+    engine.input().setAxis("LookX", 1.0f);
+    runFor(0.5f);
+    EXPECT_LT(glm::dot(rig.player->transform().forward(), facing), 0.99f);  // the body turned
+}
+
 // The knob sits on the stick's centre at rest and after a release, and on the rim while dragged out.
 TEST_F(HouseBuildTest, TheRigsKnobRestsOnTheStickCentreAndRidesItsRim) {
     PlayerRig rig;
