@@ -1,0 +1,23 @@
+#pragma once
+// Every sentence and caption a player reads, by name. The words are in one table per language
+// (English.cpp, Spanish.cpp); a component or builder names the text, never spells it.
+#include <cstddef>
+
+namespace nw {
+
+enum class TextId : std::size_t {
+    // --- interaction: door and action captions
+    OpenDoor,
+
+    // --- fading messages (one row per message sentence)
+
+    // --- story mode
+
+    // --- survival mode
+
+    // --- front end
+
+    Count
+};
+
+}  // namespace nw
