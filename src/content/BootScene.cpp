@@ -1,7 +1,7 @@
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
-#include "frontend/IntroScript.hpp"
-#include "frontend/LoadZAMU_ADS.hpp"
+#include "frontend/boot/IntroScript.hpp"
+#include "frontend/ads/LoadZAMU_ADS.hpp"
 
 namespace nw {
 

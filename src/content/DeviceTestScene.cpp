@@ -5,8 +5,8 @@
 #include "content/media/Sounds.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Audio.hpp"
-#include "frontend/GameHandler.hpp"
-#include "frontend/ScreeshotHandler.hpp"
+#include "frontend/screenshot/GameHandler.hpp"
+#include "frontend/screenshot/ScreeshotHandler.hpp"
 
 namespace nw {
 namespace {

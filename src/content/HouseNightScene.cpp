@@ -1,8 +1,8 @@
 #include "content/Scenes.hpp"
 #include "content/house/House.hpp"
 #include "content/house/PlayerRig.hpp"
-#include "frontend/GameHandler.hpp"
-#include "frontend/ScreeshotHandler.hpp"
+#include "frontend/screenshot/GameHandler.hpp"
+#include "frontend/screenshot/ScreeshotHandler.hpp"
 
 namespace nw {
 

@@ -1,6 +1,6 @@
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
-#include "frontend/SaveLanguage.hpp"
+#include "frontend/boot/SaveLanguage.hpp"
 
 namespace nw {
 

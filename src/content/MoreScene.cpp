@@ -2,13 +2,13 @@
 #include "content/media/Sounds.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
-#include "frontend/Button_Instagram.hpp"
-#include "frontend/Button_MENU.hpp"
-#include "frontend/Button_MoreGames.hpp"
-#include "frontend/Button_NO.hpp"
-#include "frontend/Button_Rate.hpp"
-#include "frontend/Button_Twitter.hpp"
-#include "frontend/Button_YES.hpp"
+#include "frontend/more/Button_Instagram.hpp"
+#include "frontend/more/Button_MENU.hpp"
+#include "frontend/more/Button_MoreGames.hpp"
+#include "frontend/more/Button_NO.hpp"
+#include "frontend/more/Button_Rate.hpp"
+#include "frontend/more/Button_Twitter.hpp"
+#include "frontend/more/Button_YES.hpp"
 
 namespace nw {
 namespace {

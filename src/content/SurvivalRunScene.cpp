@@ -3,7 +3,7 @@
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/survival/SurvivalRun.hpp"
-#include "survival/DespertarSurvival.hpp"
+#include "survival/run/DespertarSurvival.hpp"
 
 namespace nw {
 

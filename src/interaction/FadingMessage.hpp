@@ -8,8 +8,8 @@
 #include "engine/Ui.hpp"
 #include "interaction/MessageTable.hpp"
 #include "story/Variables.hpp"
-#include "survival/VariablesMenuSurvival.hpp"
-#include "survival/VariablesSurvival.hpp"
+#include "survival/menu/VariablesMenuSurvival.hpp"
+#include "survival/run/VariablesSurvival.hpp"
 
 namespace nw {
 

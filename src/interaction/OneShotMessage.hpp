@@ -5,7 +5,7 @@
 
 #include "engine/Ui.hpp"
 #include "interaction/MessageTable.hpp"
-#include "survival/VariablesSurvival.hpp"
+#include "survival/run/VariablesSurvival.hpp"
 
 namespace nw {
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "story/Anim_final.hpp"
-#include "story/ButtonCable.hpp"
-#include "story/ButtonExitStory.hpp"
-#include "story/FinalAnimation.hpp"
-#include "story/FinishScene2.hpp"
-#include "story/StoryInterstitialHandler.hpp"
-#include "story/trigger_end.hpp"
+#include "story/chapter1/Anim_final.hpp"
+#include "story/chapter3/ButtonCable.hpp"
+#include "story/chapter5/ButtonExitStory.hpp"
+#include "story/chapter4/FinalAnimation.hpp"
+#include "story/chapter2/FinishScene2.hpp"
+#include "story/chapter5/StoryInterstitialHandler.hpp"
+#include "story/chapter5/trigger_end.hpp"
 #include "platform/SimulatedAdMediation.hpp"
 #include "story/StoryFixture.hpp"
 

@@ -9,7 +9,7 @@
 #include "story/chapter1/Vaso2.hpp"
 #include "story/chapter1/VasoAgua.hpp"
 #include "story/chapter1/boton_vaso.hpp"
-#include "interaction/TextVaso.hpp"
+#include "story/chapter1/TextVaso.hpp"
 
 namespace nw::story {
 

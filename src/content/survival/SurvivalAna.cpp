@@ -2,12 +2,12 @@
 // of the main door and the two exits, and the fixed places that call her.
 #include "content/survival/SurvivalRun.hpp"
 #include "engine/Render.hpp"
-#include "survival/AnaLevantada.hpp"
-#include "survival/AnaSentada.hpp"
-#include "survival/FallingTeddyTrigger.hpp"
-#include "survival/TriggerAnaSalidaSotano.hpp"
-#include "survival/TriggerAnaSalidaTrastero.hpp"
-#include "survival/TriggerAnaSotano.hpp"
+#include "survival/run/AnaLevantada.hpp"
+#include "survival/run/AnaSentada.hpp"
+#include "survival/run/FallingTeddyTrigger.hpp"
+#include "survival/run/TriggerAnaSalidaSotano.hpp"
+#include "survival/run/TriggerAnaSalidaTrastero.hpp"
+#include "survival/run/TriggerAnaSotano.hpp"
 
 namespace nw::survival_run {
 

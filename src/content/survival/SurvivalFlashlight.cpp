@@ -1,13 +1,13 @@
 // The run's flashlight: three places it may lie, the dark basement stairs, and the zones where the
 // player's flashlight switches itself on and off.
 #include "content/survival/SurvivalRun.hpp"
-#include "interaction/TextSotanoLinterna.hpp"
-#include "survival/ButtonLinternaS.hpp"
-#include "survival/GeneradorLinterna.hpp"
-#include "survival/TriggerLinternaOffS.hpp"
-#include "survival/TriggerLinternaOnS.hpp"
-#include "survival/TriggerLinternaS.hpp"
-#include "survival/TriggerSotanoLinterna.hpp"
+#include "survival/run/TextSotanoLinterna.hpp"
+#include "survival/run/ButtonLinternaS.hpp"
+#include "survival/run/GeneradorLinterna.hpp"
+#include "survival/run/TriggerLinternaOffS.hpp"
+#include "survival/run/TriggerLinternaOnS.hpp"
+#include "survival/run/TriggerLinternaS.hpp"
+#include "survival/run/TriggerSotanoLinterna.hpp"
 
 namespace nw::survival_run {
 

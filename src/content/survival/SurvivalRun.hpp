@@ -9,10 +9,10 @@
 #include "content/media/Sounds.hpp"
 #include "engine/Ui.hpp"
 #include "interaction/FadingMessage.hpp"
-#include "interaction/KeyMessage.hpp"
-#include "survival/GenerarLlaves.hpp"
-#include "survival/VariablesPuertas.hpp"
-#include "survival/VariablesSurvival.hpp"
+#include "survival/run/KeyMessage.hpp"
+#include "survival/run/GenerarLlaves.hpp"
+#include "survival/run/VariablesPuertas.hpp"
+#include "survival/run/VariablesSurvival.hpp"
 
 namespace nw::survival_run {
 

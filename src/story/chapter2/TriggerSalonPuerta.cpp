@@ -1,6 +1,6 @@
 #include "story/chapter2/TriggerSalonPuerta.hpp"
 
-#include "interaction/PuertaSalon.hpp"
+#include "story/doors/PuertaSalon.hpp"
 
 namespace nw {
 

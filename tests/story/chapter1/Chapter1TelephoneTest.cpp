@@ -1,7 +1,7 @@
 // Chapter 1's second half: the call, the loose cable, the key, and the call that ends the chapter.
 #include <gtest/gtest.h>
 
-#include "story/Anim_final.hpp"
+#include "story/chapter1/Anim_final.hpp"
 #include "story/StoryFixture.hpp"
 #include "story/chapter1/Button_cable.hpp"
 #include "story/chapter1/Button_llave.hpp"

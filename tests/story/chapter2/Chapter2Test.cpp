@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animator.hpp"
-#include "story/FinishScene2.hpp"
+#include "story/chapter2/FinishScene2.hpp"
 #include "story/StoryFixture.hpp"
 #include "story/chapter2/ButtonFinish.hpp"
 #include "story/chapter2/ButtonTakePill2.hpp"
@@ -13,7 +13,7 @@
 #include "story/chapter2/TriggerHeadache.hpp"
 #include "story/chapter2/TriggerLightMedioOff.hpp"
 #include "story/chapter2/TriggerSalonPuerta.hpp"
-#include "interaction/PuertaSalon.hpp"
+#include "story/doors/PuertaSalon.hpp"
 
 namespace nw {
 namespace {

@@ -1,0 +1,20 @@
+#include "frontend/menu/ButtonYes.hpp"
+
+#include "engine/Engine.hpp"
+#include "frontend/ads/BannerHiding.hpp"
+#include "persistence/SaveFile.hpp"
+
+namespace nw {
+
+void ButtonYes::Yes() {
+    sound_button->play();
+    hideBanner(ads);
+    SaveFile(engine().paths().persistent("/save.txt")).replaceField(1, 0);
+    loadingscreen->setActive(true);
+    loading->setActive(true);
+    seguro->setActive(false);
+    no->setActive(false);
+    gameObject().setActive(false);
+}
+
+}  // namespace nw

@@ -1,0 +1,22 @@
+#include "frontend/menu/LoadingScreen.hpp"
+
+#include "engine/Engine.hpp"
+#include "persistence/SaveFile.hpp"
+
+namespace nw {
+
+void LoadingScreen::awake() {
+    text_diary->setActive(true);
+}
+
+void LoadingScreen::update() {
+    timeLeft -= deltaTime();
+    if (timeLeft >= 0.0f || requested_) return;
+    // An index out of range loads nothing: the screen stays and the file is read again next frame.
+    const int chapter = SaveFile(engine().paths().persistent("/save.txt")).readInt(1);
+    if (chapter < 0 || chapter >= kChapters) return;
+    requested_ = true;
+    engine().loadScene("Scene_" + std::to_string(chapter + 1));
+}
+
+}  // namespace nw

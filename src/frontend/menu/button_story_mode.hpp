@@ -1,0 +1,20 @@
+#pragma once
+// Opens the story level of the menu: new game, continue (while a story is in progress) and back.
+#include "engine/Audio.hpp"
+#include "engine/GameObject.hpp"
+#include "frontend/menu/MenuCaption.hpp"
+
+namespace nw {
+
+class button_story_mode final : public MenuCaption {
+public:
+    SpriteRef storyMode_english, storyMode_spanish;
+    Ref<AudioSource> sound_button;
+    Ref<GameObject> survival, more, newGame, continuar, volver;
+    bool continuarExists = false;  // tells ButtonNo whether continue was offered
+
+    void start() override;
+    void StoryMode();
+};
+
+}  // namespace nw

@@ -1,0 +1,22 @@
+#pragma once
+// The rate button of the More screen: its picture follows the language; a press asks the store for
+// an in-app review.
+#include "engine/Audio.hpp"
+#include "engine/Ui.hpp"
+#include "frontend/more/LanguageLoader.hpp"
+#include "frontend/more/ReviewRequester.hpp"
+
+namespace nw {
+
+class Button_Rate final : public ReviewRequester {
+public:
+    Ref<LanguageLoader> language;
+    SpriteRef rate_english, valorar_spanish;
+    Ref<AudioSource> sound_button;
+
+    void awake() override { ChangeText(); }
+    void Rate();
+    void ChangeText();
+};
+
+}  // namespace nw

@@ -1,0 +1,39 @@
+#include "frontend/more/Button_YES.hpp"
+
+#include "engine/Engine.hpp"
+#include "frontend/more/Button_MoreGames.hpp"
+#include "persistence/SaveFile.hpp"
+
+namespace nw {
+
+void Button_YES::ButtonYes() {
+    sound_button->play();
+    int& lang = language->language;
+    if (lang == 0)
+        lang = 1;
+    else if (lang == 1)
+        lang = 0;
+    SaveLanguage();
+
+    text_language_script->ChangeText();
+    button_english_button->ChangeColor();
+    button_espanol_button->ChangeColor();
+    text_follow_script->ChangeText();
+    text_sure_script->ChangeText();
+    text_yes_script->ChangeText();
+    Button_MoreGames* moreGames = button_moreGames->getComponent<Button_MoreGames>();
+    if (!moreGames) throw NullReference("button_moreGames carries no Button_MoreGames");
+    moreGames->ChangeText();
+
+    button_english->setActive(true);
+    button_espanol->setActive(true);
+    showNormalScreen(true);
+    button_no->setActive(false);
+    gameObject().setActive(false);
+}
+
+void Button_YES::SaveLanguage() {
+    SaveFile(engine().paths().persistent("/save.txt")).replaceField(0, language->language);
+}
+
+}  // namespace nw

@@ -1,0 +1,22 @@
+#include "frontend/more/LanguageLoader.hpp"
+
+#include "engine/Engine.hpp"
+#include "persistence/SaveFile.hpp"
+
+namespace nw {
+
+void LanguageLoader::start() {
+    Load();
+    text_language->setActive(true);
+    text_follow->setActive(true);
+    button_english->setActive(true);
+    button_espanol->setActive(true);
+    button_moreGames->setActive(true);
+    if (button_rate) button_rate->setActive(true);
+}
+
+void LanguageLoader::Load() {
+    language = SaveFile(engine().paths().persistent("/save.txt")).readInt(0);
+}
+
+}  // namespace nw

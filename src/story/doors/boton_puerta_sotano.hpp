@@ -1,0 +1,15 @@
+#pragma once
+// The basement door, locked until the key is taken; opening it lets the chapter go on.
+#include "interaction/DoorButton.hpp"
+#include "story/doors/PuertaSotano.hpp"
+
+namespace nw {
+
+class boton_puerta_sotano final : public LockedDoorButton {
+protected:
+    std::int32_t keyFlag() const override { return language->llave; }
+    void removePrompt() override { destroyPrompt<PuertaSotano>(); }
+    void afterOpen() override { language->sotanoAbierto = 1; }
+};
+
+}  // namespace nw

@@ -1,0 +1,14 @@
+#pragma once
+// The storage-room door, locked until the key is taken.
+#include "interaction/DoorButton.hpp"
+#include "story/doors/PuertaTrastero.hpp"
+
+namespace nw {
+
+class boton_trastero final : public LockedDoorButton {
+protected:
+    std::int32_t keyFlag() const override { return language->llave; }
+    void removePrompt() override { destroyPrompt<PuertaTrastero>(); }
+};
+
+}  // namespace nw

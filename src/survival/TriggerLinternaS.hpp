@@ -1,9 +1,0 @@
-#pragma once
-#include "survival/PickupPromptTrigger.hpp"
-
-namespace nw {
-
-// The flashlight's prompt at each of its three places.
-class TriggerLinternaS final : public PickupPromptTrigger {};
-
-}  // namespace nw

@@ -1,9 +1,0 @@
-#pragma once
-#include "survival/PickupPromptTrigger.hpp"
-
-namespace nw {
-
-// A key's prompt in its room.
-class TriggerLlaveS final : public PickupPromptTrigger {};
-
-}  // namespace nw

@@ -1,0 +1,15 @@
+#pragma once
+#include "survival/menu/ModeButton.hpp"
+
+namespace nw {
+
+class ButtonExplore final : public CaptionedModeButton {
+public:
+    Ref<Button> button_normal, button_difficult;
+    ButtonExplore() : CaptionedModeButton(0, "EXPLORE", "EXPLORAR") {}
+
+protected:
+    Ref<Button> buttonOf(std::int32_t otherMode) const override;
+};
+
+}  // namespace nw

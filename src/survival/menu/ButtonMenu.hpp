@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Audio.hpp"
+#include "survival/menu/SurvivalMenuCaption.hpp"
+
+namespace nw {
+
+// Back to the main menu once the click has been heard.
+class ButtonMenu final : public SurvivalMenuCaption {
+public:
+    Ref<AudioSource> sound_button;
+
+    ButtonMenu() : SurvivalMenuCaption("MENU", "MENÚ") {}
+    void Menu();
+
+private:
+    Routine PlaySound();
+};
+
+}  // namespace nw

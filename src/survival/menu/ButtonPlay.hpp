@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Audio.hpp"
+#include "engine/GameObject.hpp"
+#include "survival/menu/SurvivalMenuCaption.hpp"
+
+namespace nw {
+
+// Stores the chosen difficulty and map for the run, blocks the menu and shows the loading screen.
+class ButtonPlay final : public SurvivalMenuCaption {
+public:
+    Ref<GameObject> bloqueo_pantalla;
+    Ref<GameObject> loading_screen;
+    Ref<AudioSource> sound_button;
+
+    ButtonPlay() : SurvivalMenuCaption("PLAY", "JUGAR") {}
+    void Play();
+};
+
+}  // namespace nw

@@ -1,0 +1,47 @@
+#pragma once
+// A difficulty button of the survival menu. Pressing it selects its mode: the previously selected
+// mode's button goes white, this one red, and the description follows.
+#include <cstdint>
+
+#include "engine/Audio.hpp"
+#include "engine/Ui.hpp"
+#include "survival/menu/VariablesMenuSurvival.hpp"
+
+namespace nw {
+
+class ModeButton : public Component {
+public:
+    Ref<VariablesMenuSurvival> variables;
+    std::int32_t language = 0;
+    Ref<Text> description;
+    Ref<AudioSource> sound_button;
+
+    void start() override;
+    void SetGameMode();
+
+protected:
+    explicit ModeButton(std::int32_t mode) : mode_(mode) {}
+    // The button of one of the two other modes.
+    virtual Ref<Button> buttonOf(std::int32_t otherMode) const = 0;
+    Button& ownButton() const;
+
+private:
+    std::int32_t mode_;
+};
+
+// Explore and Difficult also write their own caption.
+class CaptionedModeButton : public ModeButton {
+public:
+    Ref<Text> text;
+    void start() override;
+
+protected:
+    CaptionedModeButton(std::int32_t mode, const char* english, const char* spanish)
+        : ModeButton(mode), english_(english), spanish_(spanish) {}
+
+private:
+    const char* english_;
+    const char* spanish_;
+};
+
+}  // namespace nw

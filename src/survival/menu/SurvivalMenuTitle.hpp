@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Ui.hpp"
+#include "survival/menu/VariablesMenuSurvival.hpp"
+
+namespace nw {
+
+// The survival menu's title picture, in the player's language.
+class SurvivalMenuTitle final : public Component {
+public:
+    SpriteRef survival_english, survival_spanish;
+    Ref<VariablesMenuSurvival> language;
+    void start() override;
+};
+
+}  // namespace nw

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Ui.hpp"
+#include "survival/menu/VariablesMenuSurvival.hpp"
+
+namespace nw {
+
+// The loading picture of the survival menu, set as soon as the loading screen shows it.
+class TextLoading final : public Component {
+public:
+    SpriteRef loading_english, cargando_spanish;
+    Ref<VariablesMenuSurvival> language;
+    void awake() override;
+};
+
+}  // namespace nw

@@ -1,0 +1,16 @@
+#pragma once
+#include "survival/run/KeyPickupButton.hpp"
+
+namespace nw {
+
+// The attic key: the basement's or the main door's.
+class ButtonLlaveDesvan final : public LowerKeyPickupButton {
+public:
+    Ref<GameObject> text_llave_desvan;
+
+protected:
+    GameObject& message() const override { return *text_llave_desvan; }
+    void takeKey() override;
+};
+
+}  // namespace nw

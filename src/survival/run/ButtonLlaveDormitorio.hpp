@@ -1,0 +1,20 @@
+#pragma once
+#include "survival/run/KeyPickupButton.hpp"
+
+namespace nw {
+
+// The bedroom key. It also unlocks the bedroom door: at once when no message is shown, otherwise when
+// the message ends.
+class ButtonLlaveDormitorio final : public KeyPickupButton {
+public:
+    Ref<GameObject> llave;
+    Ref<GameObject> text_llave_dormitorio;
+
+protected:
+    GameObject& keyModel() const override { return *llave; }
+    GameObject& message() const override { return *text_llave_dormitorio; }
+    void takeKey() override;
+    bool showsMessage() override;
+};
+
+}  // namespace nw

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/Audio.hpp"
+#include "survival/run/KeyPickupButton.hpp"
+
+namespace nw {
+
+// The salon key.
+class ButtonLlaveSalon final : public KeyPickupButton {
+public:
+    Ref<GameObject> llave;
+    Ref<GameObject> text_llave_salon;
+    Ref<AudioSource> audio_clock;  // the salon's clock; the pick-up leaves it alone
+
+protected:
+    GameObject& keyModel() const override { return *llave; }
+    GameObject& message() const override { return *text_llave_salon; }
+    void takeKey() override;
+    bool showsMessage() override { return usualMessageRule(); }
+};
+
+}  // namespace nw

@@ -1,0 +1,23 @@
+#pragma once
+#include "survival/run/KeyPickupButton.hpp"
+
+namespace nw {
+
+// The storage-room key. Taking it may put the room's light out.
+class ButtonLlaveTrastero final : public KeyPickupButton {
+public:
+    Ref<GameObject> llave;
+    Ref<GameObject> text_llave_trastero;
+    Ref<AudioSource> sound_light;
+    Ref<GameObject> luz_trastero;
+    Ref<GameObject> trigger_light_on, trigger_light_off;
+
+protected:
+    GameObject& keyModel() const override { return *llave; }
+    GameObject& message() const override { return *text_llave_trastero; }
+    void extraStep() override;
+    void takeKey() override;
+    bool showsMessage() override { return usualMessageRule(); }
+};
+
+}  // namespace nw

@@ -1,0 +1,14 @@
+#pragma once
+#include "survival/run/SurvivalDoorButton.hpp"
+
+namespace nw {
+
+// The basement door: locked, and no Ana behind it (hers waits downstairs).
+class ButtonPuertaSotanoS final : public LockedSurvivalDoorButton {
+public:
+    Ref<VariablesPuertas> var_puertas;
+    ButtonPuertaSotanoS() : LockedSurvivalDoorButton(&VariablesSurvival::llave_sotano) {}
+    void OpenDoor() override;
+};
+
+}  // namespace nw

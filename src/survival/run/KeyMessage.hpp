@@ -1,0 +1,18 @@
+#pragma once
+// A survival key message: it names the door the key just taken opens, as drawn for this run.
+#include "interaction/FadingMessage.hpp"
+#include "survival/run/GenerarLlaves.hpp"
+
+namespace nw {
+
+class KeyMessage : public SurvivalMessage {
+public:
+    Ref<GenerarLlaves> generador_llaves;
+
+protected:
+    using SurvivalMessage::SurvivalMessage;
+    // The rows for the drawn code 1, code 0 and any other code, in that order.
+    static int rowForCode(std::int32_t code) { return code == 1 ? 0 : code == 0 ? 1 : 2; }
+};
+
+}  // namespace nw

@@ -1,0 +1,83 @@
+#pragma once
+// The survival doors' action buttons. Every one writes "Open door" and takes the door's animator at
+// start-up; the locked ones refuse without their key; opening a room also draws what waits inside.
+#include <cstdint>
+
+#include "engine/Animator.hpp"
+#include "engine/Audio.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Ui.hpp"
+#include "survival/run/AnaDraw.hpp"
+#include "survival/run/VariablesPuertas.hpp"
+#include "survival/run/VariablesSurvival.hpp"
+
+namespace nw {
+
+class SurvivalDoorButton : public Component {
+public:
+    Ref<Text> button_text;
+    Ref<VariablesSurvival> language;
+    Ref<GameObject> door;
+    Ref<Animator> _animator;
+
+    void start() override;
+    virtual void OpenDoor() = 0;
+
+protected:
+    Animator& animator();  // taken from the door if a press came before start-up
+    // "open" on; rooms also turn "close" off.
+    void swingOpen(bool clearClose);
+};
+
+// A room's Ana, her standing twin and the teddy bear that may take their place.
+struct RoomAna {
+    Ref<GameObject> anaSentada, anaLevantada, osito_cabeza, osito_cuerpo;
+    AnaDrawObjects place() const { return {anaSentada, anaLevantada, osito_cabeza, osito_cuerpo}; }
+};
+
+// A door with a key. Without it: the locked sound, the door's message, and the button hides until the
+// player comes back to the door.
+class LockedSurvivalDoorButton : public SurvivalDoorButton {
+public:
+    Ref<GameObject> text_puerta_cerrada;
+    Ref<AudioSource> abrir_puerta;
+    Ref<AudioSource> puerta_cerrada;
+
+protected:
+    explicit LockedSurvivalDoorButton(std::int32_t VariablesSurvival::*key) : key_(key) {}
+    bool hasKey() const { return (*language).*key_ == 1; }
+    void refuse();
+
+private:
+    std::int32_t VariablesSurvival::*key_;
+};
+
+// The bathroom and the kitchen: no lock.
+class UnlockedRoomDoorButton : public SurvivalDoorButton, public RoomAna {
+public:
+    Ref<VariablesPuertas> var_puertas;
+    Ref<AudioSource> musicSource;
+    void OpenDoor() override;
+
+protected:
+    explicit UnlockedRoomDoorButton(std::int32_t VariablesPuertas::*opened) : opened_(opened) {}
+
+private:
+    std::int32_t VariablesPuertas::*opened_;
+};
+
+// The storage room, the salon and the attic.
+class LockedRoomDoorButton : public LockedSurvivalDoorButton, public RoomAna {
+public:
+    Ref<VariablesPuertas> var_puertas;
+    void OpenDoor() override;
+
+protected:
+    LockedRoomDoorButton(std::int32_t VariablesSurvival::*key, std::int32_t VariablesPuertas::*opened)
+        : LockedSurvivalDoorButton(key), opened_(opened) {}
+
+private:
+    std::int32_t VariablesPuertas::*opened_;
+};
+
+}  // namespace nw
