@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace nw {
 
@@ -32,16 +33,17 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
-        if (p) token_ = static_cast<const Trackable*>(p)->token();
+        if (!p) return;
+        token_ = trackable(p)->token();
+        pointer_ = p;
     }
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const {
         if (!token_ || !*token_) return nullptr;
-        return static_cast<T*>(*token_);
+        return pointer_;
     }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return &operator*(); }
@@ -54,7 +56,20 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
+    // An interface that a component implements (not itself Trackable) is found by a cross-cast,
+    // once, when the Ref is made; every later use only reads the token.
+    static const Trackable* trackable(const T* p) {
+        if constexpr (std::is_base_of_v<Trackable, T>) {
+            return p;
+        } else {
+            const auto* t = dynamic_cast<const Trackable*>(p);
+            if (!t) throw NullReference("a Ref needs an object the engine tracks");
+            return t;
+        }
+    }
+
     std::shared_ptr<Trackable*> token_;
+    T* pointer_ = nullptr;
 };
 
 }  // namespace nw
