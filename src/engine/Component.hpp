@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Ref.hpp"
+#include "engine/References.hpp"
 #include "engine/Routine.hpp"
 
 namespace nw {
@@ -31,14 +32,15 @@ public:
     virtual void start() {}      // once, before the first update, in the frame after creation
     virtual void update();       // every frame while active; only overriding components are called
     virtual void lateUpdate();   // every frame after routines; only overriding components are called
-    virtual void onTriggerEnter(Collider& /*other*/) {}  // an overlap with a trigger volume began
-    virtual void onTriggerStay(Collider& /*other*/) {}   // every physics step while it lasts
-    virtual void onTriggerExit(Collider& /*other*/) {}   // it ended by movement
-    virtual bool handlesPointer() const { return false; }  // true: a UI hit test may stop here
+    virtual void onTriggerEnter(Collider& /*other*/) {}       // an overlap with a trigger volume began
+    virtual void onTriggerStay(Collider& /*other*/) {}        // every physics step while it lasts
+    virtual void onTriggerExit(Collider& /*other*/) {}        // it ended by movement
+    virtual bool handlesPointer() const { return false; }     // true: a UI hit test may stop here
     virtual void onPointerDown(const PointerEvent& /*e*/) {}  // pressed on this element
     virtual void onPointerUp(const PointerEvent& /*e*/) {}    // the pointer that pressed it lifted
     virtual void onPostRender() {}  // after the camera on this object rendered the frame
     virtual void onDestroy() {}     // once, at the end of the frame the component or object is destroyed
+    virtual void references(References& /*r*/) const {}  // at load, before awake: Refs the builder sets
 
     // --- the surface a component may use ---
     GameObject& gameObject() const { return *owner_; }
@@ -81,7 +83,7 @@ private:
     bool enabledCalled_ = false;  // onEnable delivered without a matching onDisable
     bool destroyMarked_ = false;
     bool destroyedCalled_ = false;
-    bool noUpdate_ = false;      // base update ran: the class does not think every frame
+    bool noUpdate_ = false;  // base update ran: the class does not think every frame
     bool noLateUpdate_ = false;
 };
 

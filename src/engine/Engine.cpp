@@ -12,9 +12,19 @@ Engine::~Engine() {
     scene_.reset();  // components may still talk to the engine while the scene unloads
 }
 
-void Engine::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Engine::registerScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
-void Engine::loadScene(const std::string& name) { pending_ = name; }
+std::vector<std::string> Engine::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, build] : builders_) names.push_back(name);
+    return names;
+}
+
+void Engine::loadScene(const std::string& name) {
+    pending_ = name;
+}
 
 void Engine::loadSceneNow(const std::string& name) {
     auto it = builders_.find(name);

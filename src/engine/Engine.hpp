@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
@@ -34,6 +35,7 @@ public:
     // --- scenes ---
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    std::vector<std::string> sceneNames() const;  // every registered scene, by name
     // Deferred to the end of the frame; the last request of a frame wins.
     void loadScene(const std::string& name);
     // Immediate, for starting a run (before the first frame).

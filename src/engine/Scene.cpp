@@ -115,12 +115,27 @@ std::vector<Camera*> Scene::cameras() const {
 }
 
 void Scene::load() {
+    checkWiring();
     loaded_ = true;
     // Roots first, in creation order; each activation walks its own subtree.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
         if (!o.parent_) o.refreshHierarchy(true);
     }
+}
+
+void Scene::checkWiring() {
+    References refs;  // one list reused for every component
+    for (const auto& o : objects_)
+        for (const auto& c : o->components_) {
+            refs.clear();
+            engine_.guard("references", c.get(), [&] { c->references(refs); });
+            for (const References::Entry& e : refs.entries())
+                if (e.required && !e.set)
+                    engine_.log().write("wiring: scene " + name_ + ", object " + o->name() + ", component " +
+                                        c->typeName() + ": required reference \"" + e.field +
+                                        "\" is not set");
+        }
 }
 
 void Scene::activate(Component& c) {
@@ -158,7 +173,9 @@ void Scene::runStarts() {
     }
 }
 
-void Scene::runPhysicsStep(float) { physics_.step(); }
+void Scene::runPhysicsStep(float) {
+    physics_.step();
+}
 
 void Scene::runUpdates() {
     const std::size_t n = updateList_.size();
@@ -337,7 +354,8 @@ void Scene::flushDestroyed() {
     lateList_.erase(std::remove_if(lateList_.begin(), lateList_.end(),
                                    [&](Component* c) { return gone(c) || c->noLateUpdate_; }),
                     lateList_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone),
+                        pendingStart_.end());
     // Reap routines whose owners are going (no routine runs during the flush).
     auto deadRoutine = std::remove_if(routines_.begin(), routines_.end(), [&](RoutineSlot& s) {
         Component* c = s.owner.get();
@@ -350,11 +368,13 @@ void Scene::flushDestroyed() {
     for (auto& o : objects_) {
         if (deadObjects.count(o.get())) continue;
         auto& cs = o->components_;
-        cs.erase(std::remove_if(cs.begin(), cs.end(), [&](const auto& c) { return deadComponents.count(c.get()) != 0; }),
+        cs.erase(std::remove_if(cs.begin(), cs.end(),
+                                [&](const auto& c) { return deadComponents.count(c.get()) != 0; }),
                  cs.end());
         auto& ch = o->children_;
-        ch.erase(std::remove_if(ch.begin(), ch.end(), [&](GameObject* g) { return deadObjects.count(g) != 0; }),
-                 ch.end());
+        ch.erase(
+            std::remove_if(ch.begin(), ch.end(), [&](GameObject* g) { return deadObjects.count(g) != 0; }),
+            ch.end());
     }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [&](const auto& o) { return deadObjects.count(o.get()) != 0; }),

@@ -44,7 +44,9 @@ public:
     std::vector<Camera*> cameras() const;
 
     // Frame passes, called by the engine in this order.
-    void load();  // awake + onEnable for everything active, after the builder wired the scene
+    // After the builder wired the scene: logs each required reference left unset, then awake + onEnable
+    // for everything active.
+    void load();
     void runStarts();
     void runPhysicsStep(float dt);
     void runUpdates();
@@ -69,6 +71,7 @@ private:
         Routine::Handle handle;
         unsigned long startedFrame = 0;
     };
+    void checkWiring();                     // a builder fault: one log line per unset required Ref
     bool resumeRoutine(RoutineSlot& slot);  // false: finished or failed
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);

@@ -20,6 +20,12 @@ public:
     Ref<Animator> _animator;  // the door's, taken at start-up
     Ref<AudioSource> musicSource;
 
+    void references(References& r) const override {
+        r.need("button_text", button_text)
+            .need("language", language)
+            .need("door", door)
+            .need("musicSource", musicSource);
+    }
     void start() override;
     // Bound to the button's press by the scene builder.
     virtual void OpenDoor();
@@ -53,6 +59,10 @@ public:
     Ref<AudioSource> musicSource2;  // the locked sound
     Ref<GameObject> text;           // the locked message
 
+    void references(References& r) const override {
+        DoorButton::references(r);
+        r.need("musicSource2", musicSource2).need("text", text);
+    }
     void OpenDoor() override;
 
 protected:

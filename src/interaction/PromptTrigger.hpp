@@ -11,6 +11,7 @@ class PromptTrigger : public Component {
 public:
     Ref<GameObject> button;  // the action button object
 
+    void references(References& r) const override { r.need("button", button); }
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
@@ -26,6 +27,11 @@ protected:
 class LockedPromptTrigger : public PromptTrigger {
 public:
     Ref<GameObject> text_trastero;  // the locked message object
+
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("text_trastero", text_trastero);
+    }
 
 protected:
     bool messageActive() const { return text_trastero && text_trastero->activeInHierarchy(); }

@@ -9,6 +9,10 @@ class ButtonSalon final : public DoorButton {
 public:
     ButtonSalon() : DoorButton(End::Deactivate) {}
     Ref<GameObject> trigger;  // destroyed as the door opens
+    void references(References& r) const override {
+        DoorButton::references(r);
+        r.need("trigger", trigger);
+    }
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaSalon>(); }

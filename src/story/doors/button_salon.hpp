@@ -9,6 +9,10 @@ class button_salon final : public DoorButton {
 public:
     button_salon() : DoorButton(End::Destroy) {}
     Ref<GameObject> light_comedor;
+    void references(References& r) const override {
+        DoorButton::references(r);
+        r.need("light_comedor", light_comedor);
+    }
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaSalon2>(); }
