@@ -1,23 +1,32 @@
 #include "persistence/BestTimes.hpp"
 
-#include "persistence/SaveFile.hpp"
-
 namespace nw {
 
-int BestTimes::slotFor(int gameMode) { return gameMode == 1 ? 1 : gameMode == 0 ? 0 : 2; }
+std::size_t BestTimes::slotFor(int gameMode) {
+    return gameMode == 1   ? Field::record_map1_normal
+           : gameMode == 0 ? Field::record_map1_explore
+                           : Field::record_map1_difficult;
+}
 
-float BestTimes::update(const std::string& path, int gameMode, float finalTime) {
-    const SaveFile file(path);
-    const std::size_t slot = static_cast<std::size_t>(slotFor(gameMode));
-    if (!file.exists()) {
+BestTimes::Times BestTimes::read() const {
+    Times t;
+    t.record_map1_explore = file_.readDecimal(Field::record_map1_explore);
+    t.record_map1_normal = file_.readDecimal(Field::record_map1_normal);
+    t.record_map1_difficult = file_.readDecimal(Field::record_map1_difficult);
+    return t;
+}
+
+float BestTimes::update(int gameMode, float finalTime) const {
+    const std::size_t slot = slotFor(gameMode);
+    if (!file_.exists()) {
         std::vector<std::string> fields{"0", "0", "0"};
         fields[slot] = SaveFile::formatDecimal(finalTime);
-        file.writeWhole(fields);
+        file_.writeWhole(fields);
         return finalTime;
     }
-    auto fields = file.readFields();
+    auto fields = file_.readFields();
     if (slot >= fields.size())
-        throw SaveFileError(path + " has " + std::to_string(fields.size()) + " field(s), field " +
+        throw SaveFileError(file_.path() + " has " + std::to_string(fields.size()) + " field(s), field " +
                             std::to_string(slot) + " is missing");
     const float stored = SaveFile::parseDecimal(fields[slot]);
     float best = stored;
@@ -25,7 +34,7 @@ float BestTimes::update(const std::string& path, int gameMode, float finalTime) 
         fields[slot] = SaveFile::formatDecimal(finalTime);
         best = finalTime;
     }
-    file.writeWhole(fields);
+    file_.writeWhole(fields);
     return best;
 }
 

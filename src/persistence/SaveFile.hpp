@@ -1,7 +1,9 @@
 #pragma once
 // The save-file helper: one line of decimal fields joined by the separator, read and written whole.
-// Three kinds of access serve every component that touches a file: write whole, replace one field,
-// read fields. Failures throw SaveFileError naming the file, so the calling handler stops there.
+// Three kinds of access: write whole, replace one field, read fields. Components do not use it directly
+// but through their file's type (GameSave, SurvivalChoice, NotesFound, BestTimes), which knows the
+// file's name and where each field sits. Failures throw SaveFileError naming the file, so the calling
+// handler stops there.
 #include <cstddef>
 #include <stdexcept>
 #include <string>

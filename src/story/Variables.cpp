@@ -1,7 +1,7 @@
 #include "story/Variables.hpp"
 
 #include "engine/Engine.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
 
 namespace nw {
 
@@ -11,6 +11,8 @@ void Variables::awake() {
     llave_principal = llave_sotano = sotanoAbierto = banio_abierto = 0;
 }
 
-void Variables::Load() { language = SaveFile(engine().paths().persistent("/save.txt")).readInt(0); }
+void Variables::Load() {
+    language = GameSave(engine().paths()).readLanguage();
+}
 
 }  // namespace nw

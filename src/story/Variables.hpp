@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "engine/Component.hpp"
+#include "persistence/SaveFile.hpp"
 
 namespace nw {
 
 class Variables final : public Component {
 public:
-    static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
+    static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
 
     // Flags hold 0 or 1; whatever the scene sets is zeroed on creation.
     std::int32_t headache = 0;

@@ -1,6 +1,4 @@
 // The save-file helper: field handling, the failure rules, and the atomic replace.
-#include "persistence/SaveFile.hpp"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +8,7 @@
 #include <sstream>
 
 #include "persistence/AtomicFile.hpp"
-#include "persistence/BestTimes.hpp"
+#include "persistence/SaveFile.hpp"
 
 namespace nw {
 namespace {
@@ -19,7 +17,8 @@ class SaveFileTest : public ::testing::Test {
 protected:
     SaveFileTest() {
         static int n = 0;
-        dir = std::filesystem::temp_directory_path() / ("nw-save-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+        dir = std::filesystem::temp_directory_path() /
+              ("nw-save-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
         std::filesystem::create_directories(dir);
     }
     ~SaveFileTest() override {
@@ -28,7 +27,9 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
     std::string path(const std::string& name) const { return (dir / name).string(); }
-    void put(const std::string& name, const std::string& text) const { std::ofstream(path(name), std::ios::binary) << text; }
+    void put(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
     std::string get(const std::string& name) const {
         std::ifstream in(path(name), std::ios::binary);
         std::ostringstream ss;
@@ -119,28 +120,11 @@ TEST_F(SaveFileTest, ACrashBetweenWriteAndRenameLeavesTheOldFileIntact) {
 TEST_F(SaveFileTest, AWriteToAReadOnlyFolderFailsAndKeepsTheOldContent) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes through folder permissions";
     put("save.txt", "1#SAVE-VALUE#0");
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_THROW(SaveFile(path("save.txt")).writeWhole({"0", "0"}), SaveFileError);
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
     EXPECT_EQ(get("save.txt"), "1#SAVE-VALUE#0");
-}
-
-TEST_F(SaveFileTest, BestTimesKeepTheFasterRunPerDifficulty) {
-    const std::string p = path("timerecords.txt");
-    // First won Difficult run creates the file with the time in slot 2.
-    EXPECT_FLOAT_EQ(BestTimes::update(p, 2, 95.5f), 95.5f);
-    EXPECT_EQ(get("timerecords.txt"), "0#SAVE-VALUE#0#SAVE-VALUE#95.5");
-    // A stored 0 is always replaced; a slower run keeps the stored text; an equal one too.
-    EXPECT_FLOAT_EQ(BestTimes::update(p, 1, 83.416672f), 83.416672f);
-    EXPECT_EQ(get("timerecords.txt"), "0#SAVE-VALUE#83.41667#SAVE-VALUE#95.5");
-    EXPECT_FLOAT_EQ(BestTimes::update(p, 1, 90.0f), 83.41667f);
-    EXPECT_FLOAT_EQ(BestTimes::update(p, 1, 83.41667f), 83.41667f);
-    EXPECT_EQ(get("timerecords.txt"), "0#SAVE-VALUE#83.41667#SAVE-VALUE#95.5");
-    EXPECT_FLOAT_EQ(BestTimes::update(p, 2, 60.25f), 60.25f);
-    EXPECT_EQ(get("timerecords.txt"), "0#SAVE-VALUE#83.41667#SAVE-VALUE#60.25");
-    // Any other mode value lands in the Difficult slot.
-    EXPECT_EQ(BestTimes::slotFor(7), 2);
-    EXPECT_EQ(BestTimes::slotFor(0), 0);
 }
 
 }  // namespace

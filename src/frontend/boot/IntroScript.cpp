@@ -1,7 +1,7 @@
 #include "frontend/boot/IntroScript.hpp"
 
 #include "engine/Engine.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
 
 namespace nw {
 
@@ -11,7 +11,7 @@ void IntroScript::update() {
     timeLeft -= deltaTime();
     if (timeLeft >= 0.0f || left_) return;
     left_ = true;  // the load happens at the end of this frame; ask once
-    const bool saved = SaveFile(engine().paths().persistent("/save.txt")).exists();
+    const bool saved = GameSave(engine().paths()).exists();
     engine().loadScene(saved ? "Menu" : "Language");
 }
 

@@ -1,7 +1,9 @@
 #include "frontend/boot/SaveLanguage.hpp"
 
 #include "engine/Engine.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
+#include "persistence/NotesFound.hpp"
+#include "persistence/SurvivalChoice.hpp"
 
 namespace nw {
 
@@ -10,9 +12,9 @@ void SaveLanguage::Save(int valor) {
     scene_inicial = 0;
     const Paths& paths = engine().paths();
     // In this order; a failed write throws and leaves the player here to press again.
-    SaveFile(paths.persistent("/save.txt")).writeWhole({SaveFile::formatInt(language), SaveFile::formatInt(scene_inicial)});
-    SaveFile(paths.persistent("/survival.txt")).writeWhole({"1", "0"});
-    SaveFile(paths.persistent("/notes.txt")).writeWhole({"0", "0", "0", "0", "0"});
+    GameSave(paths).writeWhole(language, scene_inicial);
+    SurvivalChoice(paths).writeWhole(1, 0);  // Normal, the first map
+    NotesFound(paths).writeWhole({});        // none found
     engine().loadScene("Menu");
 }
 

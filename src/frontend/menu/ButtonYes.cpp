@@ -2,14 +2,14 @@
 
 #include "engine/Engine.hpp"
 #include "frontend/ads/BannerHiding.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
 
 namespace nw {
 
 void ButtonYes::Yes() {
     sound_button->play();
     hideBanner(ads);
-    SaveFile(engine().paths().persistent("/save.txt")).replaceField(1, 0);
+    GameSave(engine().paths()).writeChapter(0);
     loadingscreen->setActive(true);
     loading->setActive(true);
     seguro->setActive(false);

@@ -1,7 +1,7 @@
 #include "frontend/menu/LoadingScreen.hpp"
 
 #include "engine/Engine.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
 
 namespace nw {
 
@@ -13,7 +13,7 @@ void LoadingScreen::update() {
     timeLeft -= deltaTime();
     if (timeLeft >= 0.0f || requested_) return;
     // An index out of range loads nothing: the screen stays and the file is read again next frame.
-    const int chapter = SaveFile(engine().paths().persistent("/save.txt")).readInt(1);
+    const int chapter = GameSave(engine().paths()).readChapter();
     if (chapter < 0 || chapter >= kChapters) return;
     requested_ = true;
     engine().loadScene("Scene_" + std::to_string(chapter + 1));

@@ -2,14 +2,14 @@
 
 #include "engine/Engine.hpp"
 #include "frontend/ads/BannerHiding.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
 
 namespace nw {
 
 void button_new_game::NewGame() {
     sound_button->play();
     hideBanner(ads);
-    const int chapter = SaveFile(engine().paths().persistent("/save.txt")).readInt(1);
+    const int chapter = GameSave(engine().paths()).readChapter();
     continuar->setActive(false);
     volver->setActive(false);
     if (chapter <= 0) {

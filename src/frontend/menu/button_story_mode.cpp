@@ -1,7 +1,7 @@
 #include "frontend/menu/button_story_mode.hpp"
 
 #include "engine/Engine.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
 
 namespace nw {
 
@@ -15,7 +15,7 @@ void button_story_mode::StoryMode() {
     survival->setActive(false);
     more->setActive(false);
     newGame->setActive(true);
-    if (SaveFile(engine().paths().persistent("/save.txt")).readInt(1) >= 1) {
+    if (GameSave(engine().paths()).readChapter() >= 1) {
         continuar->setActive(true);
         continuarExists = true;
     }

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "frontend/more/Button_MoreGames.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
 
 namespace nw {
 
@@ -33,7 +33,7 @@ void Button_YES::ButtonYes() {
 }
 
 void Button_YES::SaveLanguage() {
-    SaveFile(engine().paths().persistent("/save.txt")).replaceField(0, language->language);
+    GameSave(engine().paths()).writeLanguage(language->language);
 }
 
 }  // namespace nw

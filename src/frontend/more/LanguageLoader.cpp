@@ -1,7 +1,7 @@
 #include "frontend/more/LanguageLoader.hpp"
 
 #include "engine/Engine.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
 
 namespace nw {
 
@@ -16,7 +16,7 @@ void LanguageLoader::start() {
 }
 
 void LanguageLoader::Load() {
-    language = SaveFile(engine().paths().persistent("/save.txt")).readInt(0);
+    language = GameSave(engine().paths()).readLanguage();
 }
 
 }  // namespace nw

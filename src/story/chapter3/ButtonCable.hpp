@@ -1,13 +1,14 @@
 #pragma once
 // Chapter 3's ending: the basement cable's "Fix" button moves the story to chapter 4.
 #include "engine/Ui.hpp"
+#include "persistence/SaveFile.hpp"
 #include "story/Variables.hpp"
 
 namespace nw {
 
 class ButtonCable final : public Component {
 public:
-    static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
+    static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
 
     Ref<Variables> language;
     Ref<Text> button_text;

@@ -3,12 +3,13 @@
 // chapter 1. It loads no scene; the end screen stays until its exit button.
 #include "engine/GameObject.hpp"
 #include "engine/Physics.hpp"
+#include "persistence/SaveFile.hpp"
 
 namespace nw {
 
 class trigger_end final : public Component {
 public:
-    static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
+    static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
 
     Ref<GameObject> end_screen, button_exit, joystick, touchscreen, button_instagram, button_twitter,
         icon_instagram, icon_twitter, button_review;

@@ -1,14 +1,13 @@
 #include "survival/menu/ButtonPlay.hpp"
 
 #include "engine/Engine.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/SurvivalChoice.hpp"
 
 namespace nw {
 
 void ButtonPlay::Play() {
     sound_button->play();
-    SaveFile(engine().paths().persistent("/survival.txt"))
-        .writeWhole({SaveFile::formatInt(variables->gameMode), SaveFile::formatInt(variables->map)});
+    SurvivalChoice(engine().paths()).writeWhole(variables->gameMode, variables->map);
     bloqueo_pantalla->setActive(true);
     loading_screen->setActive(true);
 }

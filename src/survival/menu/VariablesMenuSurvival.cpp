@@ -1,12 +1,12 @@
 #include "survival/menu/VariablesMenuSurvival.hpp"
 
 #include "engine/Engine.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
 
 namespace nw {
 
 void VariablesMenuSurvival::Load() {
-    language = SaveFile(engine().paths().persistent("/save.txt")).readInt(0);
+    language = GameSave(engine().paths()).readLanguage();
 }
 
 std::int32_t VariablesMenuSurvival::GetLanguage() {

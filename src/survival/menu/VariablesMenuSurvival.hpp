@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "engine/Component.hpp"
+#include "persistence/SaveFile.hpp"
 
 namespace nw {
 
 class VariablesMenuSurvival final : public Component {
 public:
-    static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
+    static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
     std::int32_t language = 0;
     std::int32_t gameMode = 1;  // 0 Explore, 1 Normal, 2 Difficult
     std::int32_t map = 0;

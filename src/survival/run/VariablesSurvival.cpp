@@ -1,17 +1,18 @@
 #include "survival/run/VariablesSurvival.hpp"
 
 #include "engine/Engine.hpp"
-#include "persistence/SaveFile.hpp"
+#include "persistence/GameSave.hpp"
+#include "persistence/SurvivalChoice.hpp"
 
 namespace nw {
 
 void VariablesSurvival::Load() {
     engine().log().write(engine().paths().persistentData);
-    language = SaveFile(engine().paths().persistent("/save.txt")).readInt(0);
+    language = GameSave(engine().paths()).readLanguage();
 }
 
 void VariablesSurvival::LoadGameMode() {
-    gameMode = SaveFile(engine().paths().persistent("/survival.txt")).readInt(0);
+    gameMode = SurvivalChoice(engine().paths()).readGameMode();
 }
 
 void VariablesSurvival::start() {

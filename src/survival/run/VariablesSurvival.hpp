@@ -4,12 +4,13 @@
 
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
+#include "persistence/SaveFile.hpp"
 
 namespace nw {
 
 class VariablesSurvival final : public Component {
 public:
-    static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
+    static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
     std::int32_t language = 0;
     std::int32_t headache = 0;
     std::int32_t llamada = 0;
