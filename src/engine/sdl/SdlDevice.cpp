@@ -39,7 +39,7 @@ double processAgeSeconds() {
 
 }  // namespace
 
-int runSdlGame(Engine& engine, const AppOptions& options) {
+int runSdlGame(Engine& engine, const SdlDeviceOptions& options) {
     SdlDevice device(engine, options);
     std::string error;
     if (!device.start(error)) {
@@ -49,7 +49,7 @@ int runSdlGame(Engine& engine, const AppOptions& options) {
     return options.script.empty() ? device.playFree() : device.playScript();
 }
 
-SdlDevice::SdlDevice(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {}
+SdlDevice::SdlDevice(Engine& engine, const SdlDeviceOptions& options) : engine_(engine), options_(options) {}
 
 SdlDevice::~SdlDevice() {
     // The engine outlives the device: leave it nothing that points here.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.hpp"
 #include "engine/sdl/GlRenderer.hpp"
 #include "engine/sdl/MixerAudio.hpp"
+#include "engine/sdl/SdlDeviceOptions.hpp"
 #include "engine/sdl/SdlInput.hpp"
 #include "engine/sdl/SdlPngEncoder.hpp"
 #include "engine/sdl/SdlSession.hpp"
@@ -17,15 +17,15 @@ namespace nw {
 
 class Engine;
 
-// Plays until the window closes (exit code 0), --quit-after runs out, or a --script ends.
-int runSdlGame(Engine& engine, const AppOptions& options);
+// Plays until the window closes (exit code 0), the quit-after time runs out, or the script ends.
+int runSdlGame(Engine& engine, const SdlDeviceOptions& options);
 
 class SdlDevice final {
 public:
     static constexpr float kLongestFrameSeconds = 0.1f;  // a stall must not throw the game ahead
     static constexpr int kWarmUpFrames = 10;             // left out of the frame-rate figure
 
-    SdlDevice(Engine& engine, const AppOptions& options);
+    SdlDevice(Engine& engine, const SdlDeviceOptions& options);
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
     ~SdlDevice();
@@ -42,7 +42,7 @@ private:
     void reportStats() const;
 
     Engine& engine_;
-    const AppOptions& options_;
+    const SdlDeviceOptions options_;  // a copy: nothing ties the device to its caller's options
     // Declared first, gone last: everything below needs SDL up.
     SdlSession session_;
     SdlWindow window_;

@@ -1,0 +1,18 @@
+#pragma once
+// What the window device needs to know of the command line; app/ fills it from its own options.
+#include <string>
+
+namespace nw {
+
+struct SdlDeviceOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool vsync = true;        // wait for the display between frames
+    float quitAfter = 0.0f;   // close by itself after this much game time (0: never)
+    std::string captureFile;  // write the last frame here as PNG before closing
+    std::string script;       // scenario to play, each of its frames shown (empty: free play)
+    float dt = 1.0f / 60.0f;  // a scenario's frame time
+    bool stats = false;       // print start-up time, frame rate and memory
+};
+
+}  // namespace nw
