@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "interaction/FadeTextToFullAlpha.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
@@ -14,7 +15,7 @@ void FadingMessage::start() {
 }
 
 void FadingMessage::create() {
-    language = readLanguage();
+    language = variables->languageCode();
     if (data_.label == MessageLabel::Own) text = gameObject().getComponent<Text>();
     text1printed = false;
 }
@@ -27,11 +28,8 @@ void FadingMessage::update() {
 
 void FadingMessage::show() {
     const int row = sentenceRow();
-    const Sentence* sentence = row >= 0 ? &data_.sentences.at(row) : nullptr;
-    const char* words = nullptr;
-    if (sentence && language == 0) words = sentence->english;
-    if (sentence && language == 1) words = sentence->spanish;
-    if (words) text->text = words;
+    const auto sentence = row >= 0 ? data_.sentences.at(row) : std::nullopt;
+    if (sentence) writeText(*text, language, *sentence);
     startRoutine(FadeTextToFullAlpha(data_.fadeSeconds, text));
     text1printed = true;
 }

@@ -1,20 +1,19 @@
 #pragma once
 // A timed fading message: once its object is active it counts down, writes its sentence in the
 // player's language, fades the label in, and when the countdown runs out leaves as its row says.
-// Members differ only by their row in the message table, the state holder that gives the language,
-// and, for the key messages, how the sentence is chosen.
+// Members differ only by their row in the message table and, for the key messages, how the sentence
+// is chosen.
 #include <cstdint>
 
 #include "engine/Ui.hpp"
 #include "interaction/MessageTable.hpp"
-#include "story/Variables.hpp"
-#include "survival/menu/VariablesMenuSurvival.hpp"
-#include "survival/run/VariablesSurvival.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
 class FadingMessage : public Component {
 public:
+    Ref<LanguageSource> variables;  // the scene's state holder
     std::int32_t language = 0;
     Ref<Text> text;  // own label, or set by the scene builder
     float timeLeft = 0.0f;
@@ -29,7 +28,6 @@ public:
 protected:
     explicit FadingMessage(MessageId id) : timeLeft(messageData(id).startSeconds), data_(messageData(id)) {}
 
-    virtual std::int32_t readLanguage() = 0;
     // Which of the row's sentences to say, or -1 for none; asked once, in the show step.
     virtual int sentenceRow() { return 0; }
     virtual void beforeEnd() {}
@@ -41,20 +39,5 @@ private:
 
     const MessageData& data_;
 };
-
-// A member reading the language field of the scene's state holder.
-template <class Holder>
-class FadingMessageOf : public FadingMessage {
-public:
-    Ref<Holder> variables;
-
-protected:
-    explicit FadingMessageOf(MessageId id) : FadingMessage(id) {}
-    std::int32_t readLanguage() override { return variables->language; }
-};
-
-using StoryMessage = FadingMessageOf<Variables>;
-using SurvivalMessage = FadingMessageOf<VariablesSurvival>;
-using SurvivalMenuMessage = FadingMessageOf<VariablesMenuSurvival>;
 
 }  // namespace nw

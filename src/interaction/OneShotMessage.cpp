@@ -2,15 +2,14 @@
 
 #include "engine/GameObject.hpp"
 #include "interaction/FadeTextToFullAlpha.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
 void OneShotMessage::awake() {
-    language = variables->language;
+    language = variables->languageCode();
     text = gameObject().getComponent<Text>();
-    const Sentence& s = data_.sentences.front();
-    if (language == 0) text->text = s.english;
-    if (language == 1) text->text = s.spanish;
+    writeText(*text, language, *data_.sentences.front());
     startRoutine(FadeTextToFullAlpha(data_.fadeSeconds, text));
 }
 

@@ -5,13 +5,13 @@
 
 #include "engine/Ui.hpp"
 #include "interaction/MessageTable.hpp"
-#include "survival/run/VariablesSurvival.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
 class OneShotMessage : public Component {
 public:
-    Ref<VariablesSurvival> variables;
+    Ref<LanguageSource> variables;  // the scene's state holder
     std::int32_t language = 0;
     Ref<Text> text;  // the label on its own object
 

@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Ui.hpp"
-#include "story/Variables.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
@@ -14,7 +14,7 @@ public:
     static constexpr float kThoughtAt = 7.0f;
     static constexpr float kFadeSeconds = 3.0f;
 
-    Ref<Variables> variables;
+    Ref<LanguageSource> variables;
     Ref<GameObject> telefono;
     std::int32_t language = 0;
     Ref<Text> text;  // the label on this object

@@ -1,7 +1,7 @@
 #pragma once
 // Chapter 3's ending: the basement cable's "Fix" button moves the story to chapter 4.
 #include "engine/Ui.hpp"
-#include "story/Variables.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
@@ -9,7 +9,7 @@ class ButtonCable final : public Component {
 public:
     static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
 
-    Ref<Variables> language;
+    Ref<LanguageSource> language;
     Ref<Text> button_text;
 
     void awake() override;
