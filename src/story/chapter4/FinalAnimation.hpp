@@ -1,20 +1,26 @@
 #pragma once
 // Chapter 4's ending: black 5 s after the answer, chapter 5 at 10 s.
 #include "engine/GameObject.hpp"
+#include "story/ChapterEnding.hpp"
 
 namespace nw {
 
-class FinalAnimation final : public Component {
+class FinalAnimation final : public ChapterEnding {
 public:
     static constexpr float kBlackSeconds = 5.0f;
     static constexpr float kEndSeconds = 10.0f;
-    static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
 
     Ref<GameObject> blackscreen_final;
-    float contador = 0.0f;
     bool blackscreen_off = true;
 
-    void update() override;
+    FinalAnimation() : ChapterEnding(4, "Scene_5", kEndSeconds) {}
+
+protected:
+    void onTheWay() override {
+        if (contador < kBlackSeconds || !blackscreen_off) return;
+        blackscreen_final->setActive(true);
+        blackscreen_off = false;
+    }
 };
 
 }  // namespace nw

@@ -1,0 +1,13 @@
+#include "story/ChapterEnding.hpp"
+
+#include "story/ChapterProgress.hpp"
+
+namespace nw {
+
+void ChapterEnding::update() {
+    contador += deltaTime();
+    onTheWay();
+    if (contador >= endSeconds_) SaveChapterAndLoad(engine(), chapter_, next_);
+}
+
+}  // namespace nw
