@@ -4,8 +4,7 @@
 
 namespace nw {
 
-void ChapterEnding::update() {
-    contador += deltaTime();
+void ChapterEnding::onTime() {
     onTheWay();
     if (contador >= endSeconds_) SaveChapterAndLoad(engine(), chapter_, next_);
 }

@@ -3,17 +3,13 @@
 // saved as reached and loaded. Members may act on the way (a black screen).
 #include <string>
 
-#include "engine/Component.hpp"
+#include "interaction/FrameTimer.hpp"
 
 namespace nw {
 
-class ChapterEnding : public Component {
+class ChapterEnding : public ElapsedTimer {
 public:
     static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
-
-    float contador = 0.0f;
-
-    void update() override;
 
 protected:
     // `chapter` is the index saved as reached; `next` the scene loaded.
@@ -22,6 +18,8 @@ protected:
     virtual void onTheWay() {}
 
 private:
+    void onTime() final;
+
     int chapter_;
     const char* next_;
     float endSeconds_;

@@ -11,8 +11,7 @@ void Telephone_anim::awake() {
     text1printed = false;
 }
 
-void Telephone_anim::update() {
-    timeLeft -= deltaTime();
+void Telephone_anim::onTime() {
     if (timeLeft <= kThoughtAt && !text1printed) {
         writeText(*text, language, TextId::CableLooseAgain);
         startRoutine(FadeTextToFullAlpha(kFadeSeconds, text));

@@ -5,11 +5,12 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Ui.hpp"
+#include "interaction/FrameTimer.hpp"
 #include "text/Language.hpp"
 
 namespace nw {
 
-class Telephone_anim final : public Component {
+class Telephone_anim final : public CountdownTimer {
 public:
     static constexpr float kThoughtAt = 7.0f;
     static constexpr float kFadeSeconds = 3.0f;
@@ -20,11 +21,11 @@ public:
     Ref<Text> text;  // the label on this object
     bool text1printed = false;
 
+    Telephone_anim() : CountdownTimer(10.0f) {}
     void awake() override;
-    void update() override;
 
 private:
-    float timeLeft = 10.0f;
+    void onTime() override;
 };
 
 }  // namespace nw
