@@ -7,35 +7,35 @@
 namespace nw {
 
 void FadingMessage::awake() {
-    if (!data_.createdAtStartUp) create();
+    if (!data().createdAtStartUp) create();
 }
 
 void FadingMessage::start() {
-    if (data_.createdAtStartUp) create();
+    if (data().createdAtStartUp) create();
 }
 
 void FadingMessage::create() {
     language = variables->languageCode();
-    if (data_.label == MessageLabel::Own) text = gameObject().getComponent<Text>();
+    if (data().label == MessageLabel::Own) text = gameObject().getComponent<Text>();
     text1printed = false;
 }
 
 void FadingMessage::update() {
     timeLeft -= deltaTime();
-    if (!text1printed && !(timeLeft > data_.showAtSeconds)) show();
+    if (!text1printed && !(timeLeft > data().showAtSeconds)) show();
     if (timeLeft < 0.0f) end();
 }
 
 void FadingMessage::show() {
     const int row = sentenceRow();
-    const auto sentence = row >= 0 ? data_.sentences.at(row) : std::nullopt;
+    const auto sentence = row >= 0 ? data().sentences.at(row) : std::nullopt;
     if (sentence) writeText(*text, language, *sentence);
-    startRoutine(FadeTextToFullAlpha(data_.fadeSeconds, text));
+    startRoutine(FadeTextToFullAlpha(data().fadeSeconds, text));
     text1printed = true;
 }
 
 void FadingMessage::end() {
-    switch (data_.end) {
+    switch (data().end) {
         case MessageEnd::DestroyObject:
             beforeEnd();
             destroy(gameObject());
@@ -51,7 +51,7 @@ void FadingMessage::end() {
             destroy(gameObject());
             break;
         case MessageEnd::HideAndRearm:
-            timeLeft = data_.rearmSeconds;
+            timeLeft = data().rearmSeconds;
             gameObject().setActive(false);
             break;
         case MessageEnd::HideWithoutRearming:

@@ -9,8 +9,8 @@ namespace nw {
 void OneShotMessage::awake() {
     language = variables->languageCode();
     text = gameObject().getComponent<Text>();
-    writeText(*text, language, *data_.sentences.front());
-    startRoutine(FadeTextToFullAlpha(data_.fadeSeconds, text));
+    writeText(*text, language, *data().sentences.front());
+    startRoutine(FadeTextToFullAlpha(data().fadeSeconds, text));
 }
 
 }  // namespace nw
