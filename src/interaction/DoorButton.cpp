@@ -1,58 +1,17 @@
 #include "interaction/DoorButton.hpp"
 
-#include "engine/Physics.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
 void DoorButton::start() {
-    if (language->language == 0) button_text->text = "Open door";
-    if (language->language == 1) button_text->text = "Abrir puerta";
+    writeText(*button_text, languageSource().languageCode(), TextId::OpenDoor);
     _animator = door->getComponent<Animator>();
 }
 
-void DoorButton::OpenDoor() {
-    open();
-    finish(end_);
-}
-
-void DoorButton::open() {
-    if (musicSource) musicSource->play();
-    afterSound();
-    _animator->setBool("open", true);
-    afterOpen();
-    removePrompt();
-    afterPrompt();
-}
-
-void DoorButton::finish(End end) {
-    if (end == End::Destroy)
-        destroy(gameObject());
-    else
-        gameObject().setActive(false);
-}
-
-void DoorButton::keepBathroomOpen() {
-    _animator->setBool("close", false);
-    language->banio_abierto = 1;
-    // The solid box, not a trigger volume the door may also carry.
-    for (const auto& c : door->components())
-        if (auto* box = dynamic_cast<BoxCollider*>(c.get()); box && !box->isTrigger) {
-            box->setEnabled(false);
-            break;
-        }
-}
-
-void LockedDoorButton::OpenDoor() {
-    if (keyFlag() == 1) {
-        open();
-        finish(End::Destroy);
-        return;
-    }
-    if (!text->activeSelf()) {
-        if (musicSource2) musicSource2->play();
-        text->setActive(true);
-    }
-    finish(End::Deactivate);
+Animator& DoorButton::animator() {
+    if (!_animator) _animator = door->getComponent<Animator>();
+    return *_animator;
 }
 
 }  // namespace nw

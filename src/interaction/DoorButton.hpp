@@ -1,73 +1,29 @@
 #pragma once
-// The action button of a story door. Every member captions itself "Open door" / "Abrir puerta" and
-// opens the same way (sound, "open", remove the prompt, then its own object goes); members add their
-// own steps at the fixed points of that order, and locked doors first ask for their key.
-#include <cstdint>
-
+// What every door's action button shares, in the story and in a survival run: "Open door" in the
+// player's language and the door's animator, both taken at start-up. Members supply the state holder
+// the language comes from and what opening does.
 #include "engine/Animator.hpp"
-#include "engine/Audio.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/References.hpp"
 #include "engine/Ui.hpp"
-#include "story/Variables.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
 class DoorButton : public Component {
 public:
     Ref<Text> button_text;
-    Ref<Variables> language;  // the chapter's state holder
     Ref<GameObject> door;
     Ref<Animator> _animator;  // the door's, taken at start-up
-    Ref<AudioSource> musicSource;
 
-    void references(References& r) const override {
-        r.need("button_text", button_text)
-            .need("language", language)
-            .need("door", door)
-            .need("musicSource", musicSource);
-    }
+    void references(References& r) const override { r.need("button_text", button_text).need("door", door); }
     void start() override;
     // Bound to the button's press by the scene builder.
-    virtual void OpenDoor();
+    virtual void OpenDoor() = 0;
 
 protected:
-    enum class End { Deactivate, Destroy };
-    explicit DoorButton(End end) : end_(end) {}
-
-    // The member's own steps, in the order the door opens.
-    virtual void afterSound() {}
-    virtual void afterOpen() {}
-    virtual void removePrompt() = 0;
-    virtual void afterPrompt() {}
-
-    template <class Prompt>
-    void destroyPrompt() {
-        if (Prompt* p = door->getComponent<Prompt>()) destroy(*p);
-    }
-    // The bathroom stays open: "close" cleared, the flag set, the doorway passable.
-    void keepBathroomOpen();
-    void open();
-    void finish(End end);
-
-private:
-    End end_;
-};
-
-// A door that opens only with its key flag at 1; without it the locked sound and message, once.
-class LockedDoorButton : public DoorButton {
-public:
-    Ref<AudioSource> musicSource2;  // the locked sound
-    Ref<GameObject> text;           // the locked message
-
-    void references(References& r) const override {
-        DoorButton::references(r);
-        r.need("musicSource2", musicSource2).need("text", text);
-    }
-    void OpenDoor() override;
-
-protected:
-    LockedDoorButton() : DoorButton(End::Destroy) {}
-    virtual std::int32_t keyFlag() const = 0;
+    virtual const LanguageSource& languageSource() const = 0;
+    Animator& animator();  // taken from the door if a press came before start-up
 };
 
 }  // namespace nw

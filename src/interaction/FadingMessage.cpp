@@ -2,42 +2,40 @@
 
 #include "engine/GameObject.hpp"
 #include "interaction/FadeTextToFullAlpha.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
 void FadingMessage::awake() {
-    if (!data_.createdAtStartUp) create();
+    if (!data().createdAtStartUp) create();
 }
 
 void FadingMessage::start() {
-    if (data_.createdAtStartUp) create();
+    if (data().createdAtStartUp) create();
 }
 
 void FadingMessage::create() {
-    language = readLanguage();
-    if (data_.label == MessageLabel::Own) text = gameObject().getComponent<Text>();
+    language = variables->languageCode();
+    if (data().label == MessageLabel::Own) text = gameObject().getComponent<Text>();
     text1printed = false;
 }
 
 void FadingMessage::update() {
     timeLeft -= deltaTime();
-    if (!text1printed && !(timeLeft > data_.showAtSeconds)) show();
+    if (!text1printed && !(timeLeft > data().showAtSeconds)) show();
     if (timeLeft < 0.0f) end();
 }
 
 void FadingMessage::show() {
     const int row = sentenceRow();
-    const Sentence* sentence = row >= 0 ? &data_.sentences.at(row) : nullptr;
-    const char* words = nullptr;
-    if (sentence && language == 0) words = sentence->english;
-    if (sentence && language == 1) words = sentence->spanish;
-    if (words) text->text = words;
-    startRoutine(FadeTextToFullAlpha(data_.fadeSeconds, text));
+    const auto sentence = row >= 0 ? data().sentences.at(row) : std::nullopt;
+    if (sentence) writeText(*text, language, *sentence);
+    startRoutine(FadeTextToFullAlpha(data().fadeSeconds, text));
     text1printed = true;
 }
 
 void FadingMessage::end() {
-    switch (data_.end) {
+    switch (data().end) {
         case MessageEnd::DestroyObject:
             beforeEnd();
             destroy(gameObject());
@@ -53,7 +51,7 @@ void FadingMessage::end() {
             destroy(gameObject());
             break;
         case MessageEnd::HideAndRearm:
-            timeLeft = data_.rearmSeconds;
+            timeLeft = data().rearmSeconds;
             gameObject().setActive(false);
             break;
         case MessageEnd::HideWithoutRearming:

@@ -1,22 +1,14 @@
 #pragma once
 // A timed fading message: once its object is active it counts down, writes its sentence in the
 // player's language, fades the label in, and when the countdown runs out leaves as its row says.
-// Members differ only by their row in the message table, the state holder that gives the language,
-// and, for the key messages, how the sentence is chosen.
-#include <cstdint>
-
-#include "engine/Ui.hpp"
-#include "interaction/MessageTable.hpp"
-#include "story/Variables.hpp"
-#include "survival/menu/VariablesMenuSurvival.hpp"
-#include "survival/run/VariablesSurvival.hpp"
+// Members differ only by their row in the message table and, for the key messages, how the sentence
+// is chosen.
+#include "interaction/TableMessage.hpp"
 
 namespace nw {
 
-class FadingMessage : public Component {
+class FadingMessage : public TableMessage {
 public:
-    std::int32_t language = 0;
-    Ref<Text> text;  // own label, or set by the scene builder
     float timeLeft = 0.0f;
     bool text1printed = false;
 
@@ -24,12 +16,9 @@ public:
     void start() override;
     void update() override;
 
-    const MessageData& data() const { return data_; }
-
 protected:
-    explicit FadingMessage(MessageId id) : timeLeft(messageData(id).startSeconds), data_(messageData(id)) {}
+    explicit FadingMessage(MessageId id) : TableMessage(id), timeLeft(data().startSeconds) {}
 
-    virtual std::int32_t readLanguage() = 0;
     // Which of the row's sentences to say, or -1 for none; asked once, in the show step.
     virtual int sentenceRow() { return 0; }
     virtual void beforeEnd() {}
@@ -38,23 +27,6 @@ private:
     void create();
     void show();
     void end();
-
-    const MessageData& data_;
 };
-
-// A member reading the language field of the scene's state holder.
-template <class Holder>
-class FadingMessageOf : public FadingMessage {
-public:
-    Ref<Holder> variables;
-
-protected:
-    explicit FadingMessageOf(MessageId id) : FadingMessage(id) {}
-    std::int32_t readLanguage() override { return variables->language; }
-};
-
-using StoryMessage = FadingMessageOf<Variables>;
-using SurvivalMessage = FadingMessageOf<VariablesSurvival>;
-using SurvivalMenuMessage = FadingMessageOf<VariablesMenuSurvival>;
 
 }  // namespace nw

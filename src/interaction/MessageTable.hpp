@@ -1,8 +1,11 @@
 #pragma once
-// What each fading message says and how long it takes: one row per message, nothing else varies
+// Which text each fading message says and how long it takes: one row per message, nothing else varies
 // between most of them. The behaviour that reads these rows is FadingMessage (and OneShotMessage).
 #include <array>
 #include <limits>
+#include <optional>
+
+#include "text/TextId.hpp"
 
 namespace nw {
 
@@ -53,11 +56,6 @@ enum class MessageEnd {
 
 enum class MessageLabel { Own, Scene };  // on the message's own object, or set by the scene builder
 
-struct Sentence {
-    const char* english = nullptr;
-    const char* spanish = nullptr;
-};
-
 struct MessageData {
     static constexpr float kFirstFrame = std::numeric_limits<float>::infinity();
 
@@ -69,8 +67,9 @@ struct MessageData {
     MessageEnd end;
     float rearmSeconds;     // HideAndRearm only
     bool createdAtStartUp;  // takes its language at start-up instead of on creation
-    // One sentence for most; the key messages choose a row by what the key opens.
-    std::array<Sentence, 3> sentences;
+    // One sentence for most; the key messages choose a row by what the key opens. An empty row says
+    // nothing.
+    std::array<std::optional<TextId>, 3> sentences;
 };
 
 const MessageData& messageData(MessageId id);

@@ -2,16 +2,15 @@
 
 #include "engine/GameObject.hpp"
 #include "interaction/FadeTextToFullAlpha.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
 void OneShotMessage::awake() {
-    language = variables->language;
+    language = variables->languageCode();
     text = gameObject().getComponent<Text>();
-    const Sentence& s = data_.sentences.front();
-    if (language == 0) text->text = s.english;
-    if (language == 1) text->text = s.spanish;
-    startRoutine(FadeTextToFullAlpha(data_.fadeSeconds, text));
+    writeText(*text, language, *data().sentences.front());
+    startRoutine(FadeTextToFullAlpha(data().fadeSeconds, text));
 }
 
 }  // namespace nw

@@ -1,29 +1,16 @@
 #pragma once
 // A title of the defeat or victory screen: written and faded in once, on creation, and left on
-// screen. Shown again later, it is as it was left, with no new fade.
-#include <cstdint>
-
-#include "engine/Ui.hpp"
-#include "interaction/MessageTable.hpp"
-#include "survival/run/VariablesSurvival.hpp"
+// screen. Shown again later, it is as it was left, with no new fade. Its label is on its own object.
+#include "interaction/TableMessage.hpp"
 
 namespace nw {
 
-class OneShotMessage : public Component {
+class OneShotMessage : public TableMessage {
 public:
-    Ref<VariablesSurvival> variables;
-    std::int32_t language = 0;
-    Ref<Text> text;  // the label on its own object
-
     void awake() override;
 
-    const MessageData& data() const { return data_; }
-
 protected:
-    explicit OneShotMessage(MessageId id) : data_(messageData(id)) {}
-
-private:
-    const MessageData& data_;
+    using TableMessage::TableMessage;
 };
 
 }  // namespace nw

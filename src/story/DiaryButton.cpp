@@ -1,18 +1,17 @@
 #include "story/DiaryButton.hpp"
 
 #include "engine/Physics.hpp"
-#include "story/StoryText.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
-void DiaryButton::Caption(const char* english, const char* spanish) {
-    language = variables->language;
-    WriteByLanguage(*button_text, language, english, spanish);
+void DiaryButton::Caption(TextId caption) {
+    language = variables->languageCode();
+    writeText(*button_text, language, caption);
 }
 
 void DiaryButton::ShowPages(bool shown) const {
-    if (language == 1) diario->setActive(shown);
-    if (language == 0) diario_eng->setActive(shown);
+    if (const auto pages = localized(language, diario_eng, diario)) (*pages)->setActive(shown);
 }
 
 void DiaryButton::SetDiaryVolume(bool on) const {

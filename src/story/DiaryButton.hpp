@@ -6,14 +6,15 @@
 #include "engine/Audio.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Ui.hpp"
-#include "story/Variables.hpp"
+#include "text/Language.hpp"
+#include "text/TextId.hpp"
 
 namespace nw {
 
 class DiaryButton : public Component {
 public:
     Ref<Text> button_text;
-    Ref<Variables> variables;
+    Ref<LanguageSource> variables;
     std::int32_t language = 0;
     Ref<GameObject> diario;      // pages in Spanish
     Ref<GameObject> diario_eng;  // pages in English
@@ -22,7 +23,7 @@ public:
     Ref<AudioSource> musicSource;
 
 protected:
-    void Caption(const char* english, const char* spanish);
+    void Caption(TextId caption);
     // Shows or hides the page set of the language; neither for another code.
     void ShowPages(bool shown) const;
     // Opening turns the prompt's volume off, closing on again (with the player inside it).

@@ -1,12 +1,12 @@
 #include "story/PillButton.hpp"
 
-#include "story/StoryText.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
 void PillButton::start() {
-    language = variables->language;
-    WriteByLanguage(*button_text, language, "Take pill", "Tomar pastilla");
+    language = variables->languageCode();
+    writeText(*button_text, language, TextId::TakePill);
 }
 
 void PillButton::TakePill() {

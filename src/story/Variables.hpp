@@ -5,10 +5,11 @@
 
 #include "engine/Component.hpp"
 #include "persistence/SaveFile.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
-class Variables final : public Component {
+class Variables final : public Component, public LanguageSource {
 public:
     static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
 
@@ -28,6 +29,7 @@ public:
     void awake() override;
     void Load();
     std::int32_t GetLanguage() const { return language; }
+    std::int32_t languageCode() const override { return language; }
     // Components read the language as the field; scene builders and tests may set it.
     std::int32_t language = 0;
 };

@@ -9,8 +9,54 @@ constexpr Entry kEnglish[] = {
     {TextId::OpenDoor, "Open door"},
 
     // --- fading messages
+    {TextId::FixTheCable, "I have to fix the cable."},
+    {TextId::AtticDoorLocked, "The attic door is locked, I have to find the key."},
+    {TextId::MainDoorLockedGetOut, "The main door is locked, I have to find the key and get out of here."},
+    {TextId::SalonDoorLocked, "The salon door is locked, I have to find the key."},
+    {TextId::BasementDoorLockedFindKey, "The basement door is locked, I have to find the key."},
+    {TextId::StorageDoorLocked, "The storage room door is locked, I have to find the key."},
+    {TextId::Continue, "CONTINUE?"},
+    {TextId::YouDied, "YOU DIED"},
+    {TextId::DiaryGuides, "The diary will guide you through the story"},
+    {TextId::Headache, "What a headache..."},
+    {TextId::NotesWithHints, "You can find notes with hints in the house."},
+    {TextId::FlashlightUpstairs, "I think the flashlight is upstairs."},
+    {TextId::MainDoorKey, "The main door key."},
+    {TextId::BasementKey, "The basement key."},
+    {TextId::StorageRoomKey, "The storage room key."},
+    {TextId::SalonKey, "The salon key."},
+    {TextId::AtticKey, "The attic key."},
+    {TextId::ThirstyGoToKitchen, "I'm very thirsty, I'll go to the kitchen for a glass of water."},
+    {TextId::BackToBed, "Back to bed."},
+    {TextId::TooDarkToGoDown, "It's too dark to go down, I need a flashlight."},
+    {TextId::SleepyBackToBed, "I'm very sleepy, I'll go back to bed."},
+    {TextId::YouSurvived, "YOU SURVIVED"},
+    {TextId::NotAgain, "Not again..."},
+    {TextId::HaveToGetOut, "I have to get out of here."},
+    {TextId::BasementDoorLocked, "The basement door is locked"},
+    {TextId::Locked, "It's locked."},
+    {TextId::WhoIsCalling, "Who the hell is calling at this time?"},
+    {TextId::KeyLeftInLivingRoom, "It's locked. I remember leaving the key in the living room."},
 
     // --- story mode
+    {TextId::ReadDiary, "Read diary"},
+    {TextId::CloseDiary, "Close diary"},
+    {TextId::TakePill, "Take pill"},
+    {TextId::DrinkWater, "Drink water"},
+    {TextId::TakeKey, "Take key"},
+    {TextId::FixCable, "Fix cable"},
+    {TextId::Fix, "Fix"},
+    {TextId::AnswerPhone, "Answer phone"},
+    {TextId::Sleep, "Sleep"},
+    {TextId::ExitStory, "EXIT"},
+    {TextId::MoveCamera, "Move camera"},
+    {TextId::TerribleHeadache, "What a terrible headache..."},
+    {TextId::TakeMyPills, "I should take my pills."},
+    {TextId::WhatWasThat, "What was that?"},
+    {TextId::VeryThirsty, "I'm very thirsty..."},
+    {TextId::No, "No..."},
+    {TextId::CableLooseAgain,
+     "The cable is loose again, I have to go up to the storage room and fix it now!"},
 
     // --- survival mode
 
@@ -18,6 +64,8 @@ constexpr Entry kEnglish[] = {
 };
 }  // namespace
 
-std::span<const Entry> english() { return kEnglish; }
+std::span<const Entry> english() {
+    return kEnglish;
+}
 
 }  // namespace nw::texts

@@ -9,8 +9,55 @@ constexpr Entry kSpanish[] = {
     {TextId::OpenDoor, "Abrir puerta"},
 
     // --- fading messages
+    {TextId::FixTheCable, "Tengo que arreglar el cable."},
+    {TextId::AtticDoorLocked, "La puerta del desván está cerrada, tengo que encontrar la llave."},
+    {TextId::MainDoorLockedGetOut,
+     "La puerta principal está cerrada, tengo que encontrar la llave y salir de aquí."},
+    {TextId::SalonDoorLocked, "La puerta del salón está cerrada, tengo que encontrar la llave."},
+    {TextId::BasementDoorLockedFindKey, "La puerta del sótano está cerrada, tengo que encontrar la llave."},
+    {TextId::StorageDoorLocked, "La puerta del trastero está cerrada, tengo que encontrar la llave."},
+    {TextId::Continue, "¿CONTINUAR?"},
+    {TextId::YouDied, "HAS MUERTO"},
+    {TextId::DiaryGuides, "El diario te guiará a través de la historia"},
+    {TextId::Headache, "Qué dolor de cabeza..."},
+    {TextId::NotesWithHints, "Puedes encontrar notas con pistas en la casa."},
+    {TextId::FlashlightUpstairs, "Creo que la linterna está arriba."},
+    {TextId::MainDoorKey, "La llave de la puerta principal."},
+    {TextId::BasementKey, "La llave del sótano."},
+    {TextId::StorageRoomKey, "La llave del trastero."},
+    {TextId::SalonKey, "La llave del salón."},
+    {TextId::AtticKey, "La llave del desván."},
+    {TextId::ThirstyGoToKitchen, "Tengo mucha sed, iré a la cocina a por un vaso de agua."},
+    {TextId::BackToBed, "A cama."},
+    {TextId::TooDarkToGoDown, "Está demasiado oscuro para bajar, necesito una linterna."},
+    {TextId::SleepyBackToBed, "Qué sueño, volveré a la cama."},
+    {TextId::YouSurvived, "HAS SOBREVIVIDO"},
+    {TextId::NotAgain, "Otra vez no..."},
+    {TextId::HaveToGetOut, "Tengo que salir de aquí."},
+    {TextId::BasementDoorLocked, "La puerta del sótano está cerrada con llave"},
+    {TextId::Locked, "Está cerrada con llave."},
+    {TextId::WhoIsCalling, "¿A quién se le ocurre llamar a estas horas?"},
+    {TextId::KeyLeftInLivingRoom, "Está cerrada, recuerdo haber dejado la llave en el salón."},
 
     // --- story mode
+    {TextId::ReadDiary, "Leer diario"},
+    {TextId::CloseDiary, "Cerrar diario"},
+    {TextId::TakePill, "Tomar pastilla"},
+    {TextId::DrinkWater, "Beber agua"},
+    {TextId::TakeKey, "Coger llave"},
+    {TextId::FixCable, "Arreglar"},
+    {TextId::Fix, "Arreglar"},
+    {TextId::AnswerPhone, "Contestar"},
+    {TextId::Sleep, "Dormir"},
+    {TextId::ExitStory, "SALIR"},
+    {TextId::MoveCamera, "Mover cámara"},
+    {TextId::TerribleHeadache, "Qué dolor de cabeza..."},
+    {TextId::TakeMyPills, "Debería tomarme mis pastillas."},
+    {TextId::WhatWasThat, "¿Qué fue eso?"},
+    {TextId::VeryThirsty, "Qué sed tengo..."},
+    {TextId::No, "No..."},
+    {TextId::CableLooseAgain,
+     "Ya está otra vez el cable suelto. ¡Tengo que subir al trastero y arreglarlo ya!"},
 
     // --- survival mode
 
@@ -18,6 +65,8 @@ constexpr Entry kSpanish[] = {
 };
 }  // namespace
 
-std::span<const Entry> spanish() { return kSpanish; }
+std::span<const Entry> spanish() {
+    return kSpanish;
+}
 
 }  // namespace nw::texts

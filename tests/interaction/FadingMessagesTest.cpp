@@ -6,7 +6,26 @@
 
 #include "content/UiKit.hpp"
 #include "engine/Engine.hpp"
+#include "frontend/menu/TextDiary.hpp"
+#include "story/Variables.hpp"
+#include "story/chapter1/TextPill.hpp"
+#include "story/chapter1/TextVaso.hpp"
+#include "story/chapter1/Text_telephone_1.hpp"
+#include "story/chapter2/TextHeadache.hpp"
+#include "story/chapter2/TextPill2.hpp"
 #include "story/chapter3/TextArreglarCable.hpp"
+#include "story/chapter3/TextLinternaArriba.hpp"
+#include "story/chapter3/Text_oscuroBajar.hpp"
+#include "story/chapter5/TextLlaveSotano.hpp"
+#include "story/chapter5/Text_2.hpp"
+#include "story/chapter5/Text_3.hpp"
+#include "story/doors/Text_PuertaSotano.hpp"
+#include "story/doors/Text_puerta_principal.hpp"
+#include "story/doors/Text_sotano_puerta.hpp"
+#include "story/doors/Text_trastero_puerta.hpp"
+#include "support/EngineFixture.hpp"
+#include "survival/menu/TextHints1.hpp"
+#include "survival/menu/VariablesMenuSurvival.hpp"
 #include "survival/run/TextCerradoDesvan.hpp"
 #include "survival/run/TextCerradoPuertaPrincipal.hpp"
 #include "survival/run/TextCerradoSalon.hpp"
@@ -14,35 +33,28 @@
 #include "survival/run/TextCerradoTrastero.hpp"
 #include "survival/run/TextContinuar.hpp"
 #include "survival/run/TextDerrota.hpp"
-#include "frontend/menu/TextDiary.hpp"
-#include "story/chapter2/TextHeadache.hpp"
-#include "survival/menu/TextHints1.hpp"
-#include "story/chapter3/TextLinternaArriba.hpp"
 #include "survival/run/TextLlaveDesvan.hpp"
 #include "survival/run/TextLlaveDormitorio.hpp"
 #include "survival/run/TextLlaveSalon.hpp"
-#include "story/chapter5/TextLlaveSotano.hpp"
 #include "survival/run/TextLlaveSotano2.hpp"
 #include "survival/run/TextLlaveTrastero.hpp"
-#include "story/chapter1/TextPill.hpp"
-#include "story/chapter2/TextPill2.hpp"
 #include "survival/run/TextSotanoLinterna.hpp"
-#include "story/chapter1/TextVaso.hpp"
 #include "survival/run/TextVictoria.hpp"
-#include "story/chapter5/Text_2.hpp"
-#include "story/chapter5/Text_3.hpp"
-#include "story/doors/Text_PuertaSotano.hpp"
-#include "story/chapter3/Text_oscuroBajar.hpp"
-#include "story/doors/Text_puerta_principal.hpp"
-#include "story/doors/Text_sotano_puerta.hpp"
-#include "story/chapter1/Text_telephone_1.hpp"
-#include "story/doors/Text_trastero_puerta.hpp"
-#include "support/EngineFixture.hpp"
 
 namespace nw {
 namespace {
 
 constexpr const char* kSceneText = "scene text";
+
+template <class M, class... Of>
+constexpr bool kOneOf = (std::is_same_v<M, Of> || ...);
+
+// The holder each member's builder gives it: the run's, the survival menu's, or the story's.
+template <class M>
+constexpr bool kRunMessage =
+    std::is_base_of_v<KeyMessage, M> || std::is_base_of_v<OneShotMessage, M> ||
+    kOneOf<M, TextCerradoDesvan, TextCerradoPuertaPrincipal, TextCerradoSalon, TextCerradoSotano,
+           TextCerradoTrastero, TextLlaveDormitorio, TextSotanoLinterna>;
 
 class FadingMessagesTest : public test::EngineFixture {
 protected:
@@ -76,9 +88,13 @@ protected:
                 m.text = label;
             }
             label->text = kSceneText;
-            if constexpr (requires { m.variables = story; }) m.variables = story;
-            if constexpr (requires { m.variables = survival; }) m.variables = survival;
-            if constexpr (requires { m.variables = menu; }) m.variables = menu;
+            if constexpr (std::is_same_v<M, TextHints1>)
+                m.variables = menu;
+            else if constexpr (kRunMessage<M>)
+                m.variables = survival;
+            else
+                m.variables = story;
+            if constexpr (requires { m.keysHeld = survival; }) m.keysHeld = survival;
             if constexpr (requires { m.generador_llaves = keys; }) m.generador_llaves = keys;
             message = o;
             made = &m;
@@ -133,7 +149,7 @@ TEST_F(FadingMessagesTest, BasementDoorMessageWaitsTwoSecondsThenRearmsAtSix) {
     runFor(1.95f);
     EXPECT_EQ(label->text, kSceneText);
     runFor(0.1f);
-    EXPECT_EQ(label->text, "La puerta del sótano esta cerrada con llave");
+    EXPECT_EQ(label->text, "La puerta del sótano está cerrada con llave");
     runFor(3.9f);  // 5.95 s in
     EXPECT_TRUE(message->activeSelf());
     runFor(0.1f);

@@ -1,10 +1,11 @@
 // The wake-up sequences: two thoughts on one label at fixed times, then the player and the controls.
 #include <gtest/gtest.h>
 
+#include "story/StoryFixture.hpp"
 #include "story/chapter1/Despertar.hpp"
 #include "story/chapter2/Despertar2.hpp"
 #include "story/chapter5/DespertarFinal.hpp"
-#include "story/StoryFixture.hpp"
+#include "text/Texts.hpp"
 
 namespace nw {
 namespace {
@@ -22,7 +23,7 @@ protected:
             player->setActive(false);
             joystick = object("joystick", false);
             thought = label("thought", "");
-            GameObject& o = object(T::kScript.first[0]);
+            GameObject& o = object(std::string(textIn(Language::English, T::kScript.first)));
             sequence = o;
             T& w = o.addComponent<T>();
             w.player = player;
@@ -95,8 +96,9 @@ TEST_F(WakeUpSequenceTest, ThoughtsComeAtTheirTimeInTheLanguageThenTheControlsAr
         check(w, c);
         EXPECT_TRUE(panel->activeSelf());
     }
-    const WakeUpCase despertar2[] = {{"Despertar2", 0, {2.8f, "What was that?"}, {5.8f, "I`m very thirsty..."}, 11.3f},
-                                     {"Despertar2", 1, {2.8f, "¿Qué fue eso?"}, {5.8f, "Qué sed tengo..."}, 11.3f}};
+    const WakeUpCase despertar2[] = {
+        {"Despertar2", 0, {2.8f, "What was that?"}, {5.8f, "I'm very thirsty..."}, 11.3f},
+        {"Despertar2", 1, {2.8f, "¿Qué fue eso?"}, {5.8f, "Qué sed tengo..."}, 11.3f}};
     for (const auto& c : despertar2) check(build<Despertar2>(c.language), c);
     for (int language : {0, 1}) {
         auto& w = build<DespertarFinal>(language);

@@ -1,8 +1,8 @@
-#include "text/Texts.hpp"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "text/Texts.hpp"
 
 namespace nw {
 namespace {
@@ -20,6 +20,14 @@ void expectEveryIdOnce(std::span<const texts::Entry> table, const char* name) {
 TEST(TextsTest, EachLanguageHasEveryTextExactlyOnce) {
     expectEveryIdOnce(texts::english(), "English");
     expectEveryIdOnce(texts::spanish(), "Spanish");
+}
+
+// A backtick typed for an apostrophe shows as a stray mark on screen.
+TEST(TextsTest, NoTextUsesABacktickForAnApostrophe) {
+    for (const auto table : {texts::english(), texts::spanish()})
+        for (const auto& e : table)
+            EXPECT_EQ(e.words.find('`'), std::string_view::npos)
+                << "text " << static_cast<int>(e.id) << ": " << e.words;
 }
 
 TEST(TextsTest, OnlyCodesZeroAndOneChooseAText) {

@@ -9,9 +9,9 @@
 #include "content/media/Sounds.hpp"
 #include "content/story/StoryKit.hpp"
 #include "engine/Ui.hpp"
-#include "interaction/DoorButton.hpp"
 #include "interaction/PromptTrigger.hpp"
 #include "story/Variables.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw::story {
 

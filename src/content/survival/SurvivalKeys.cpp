@@ -1,15 +1,15 @@
 // The five keys of the run: each lies in its room with its glow, a prompt around it, and its message.
 #include "content/survival/SurvivalRun.hpp"
-#include "survival/run/TextLlaveDesvan.hpp"
-#include "survival/run/TextLlaveDormitorio.hpp"
-#include "survival/run/TextLlaveSalon.hpp"
-#include "survival/run/TextLlaveSotano2.hpp"
-#include "survival/run/TextLlaveTrastero.hpp"
 #include "survival/run/ButtonLlaveDesvan.hpp"
 #include "survival/run/ButtonLlaveDormitorio.hpp"
 #include "survival/run/ButtonLlaveSalon.hpp"
 #include "survival/run/ButtonLlaveSotano.hpp"
 #include "survival/run/ButtonLlaveTrastero.hpp"
+#include "survival/run/TextLlaveDesvan.hpp"
+#include "survival/run/TextLlaveDormitorio.hpp"
+#include "survival/run/TextLlaveSalon.hpp"
+#include "survival/run/TextLlaveSotano2.hpp"
+#include "survival/run/TextLlaveTrastero.hpp"
 #include "survival/run/TriggerLinternaOffS.hpp"
 #include "survival/run/TriggerLinternaOnS.hpp"
 #include "survival/run/TriggerLlaveS.hpp"
@@ -65,8 +65,9 @@ void storageRoomDarkness(Run& run, ButtonLlaveTrastero& k) {
 void dressKeys(Run& run) {
     auto& dormitorio = keyButton<ButtonLlaveDormitorio>(run, "dormitorio");
     dormitorio.llave = Ref<GameObject>(run.house.prop("llave_dormitorio"));
-    dormitorio.text_llave_dormitorio =
-        message<TextLlaveDormitorio>(run, "text_llave_dormitorio").gameObject();
+    auto& dormitorioMessage = message<TextLlaveDormitorio>(run, "text_llave_dormitorio");
+    dormitorioMessage.keysHeld = run.vars;
+    dormitorio.text_llave_dormitorio = dormitorioMessage.gameObject();
 
     auto& trastero = keyButton<ButtonLlaveTrastero>(run, "trastero");
     trastero.llave = Ref<GameObject>(run.house.prop("llave_trastero"));

@@ -9,8 +9,7 @@ void LoadingScreen::awake() {
     text_diary->setActive(true);
 }
 
-void LoadingScreen::update() {
-    timeLeft -= deltaTime();
+void LoadingScreen::onTime() {
     if (timeLeft >= 0.0f || requested_) return;
     // An index out of range loads nothing: the screen stays and the file is read again next frame.
     const int chapter = GameSave(engine().paths()).readChapter();

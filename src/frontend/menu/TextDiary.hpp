@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextDiary final : public StoryMessage {
+class TextDiary final : public FadingMessage {
 public:
-    TextDiary() : StoryMessage(MessageId::TextDiary) {}
+    TextDiary() : FadingMessage(MessageId::TextDiary) {}
 };
 
 }  // namespace nw

@@ -2,19 +2,23 @@
 // Chapter 1's ending: the final black overlay 4.5 s after the last call is answered, chapter 2 at 10.5 s.
 #include "engine/GameObject.hpp"
 #include "persistence/SaveFile.hpp"
+#include "story/ChapterEnding.hpp"
 
 namespace nw {
 
-class Anim_final final : public Component {
+class Anim_final final : public ChapterEnding {
 public:
     static constexpr float kBlackSeconds = 4.5f;
     static constexpr float kEndSeconds = 10.5f;
-    static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
 
     Ref<GameObject> blackscreen_final;
-    float contador = 0.0f;
 
-    void update() override;
+    Anim_final() : ChapterEnding(1, "Scene_2", kEndSeconds) {}
+
+protected:
+    void onTheWay() override {
+        if (contador >= kBlackSeconds) blackscreen_final->setActive(true);
+    }
 };
 
 }  // namespace nw

@@ -6,7 +6,7 @@ namespace nw {
 
 class Button_CloseDiary final : public DiaryButton {
 public:
-    void start() override { Caption("Close diary", "Cerrar diario"); }
+    void start() override { Caption(TextId::CloseDiary); }
     void CloseDiary();
 };
 

@@ -3,7 +3,7 @@
 namespace nw {
 
 void Button_OpenDiario::start() {
-    Caption("Read diary", "Leer diario");
+    Caption(TextId::ReadDiary);
     musicSource->setClip(musicClip);
 }
 

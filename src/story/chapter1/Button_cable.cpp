@@ -1,10 +1,12 @@
 #include "story/chapter1/Button_cable.hpp"
 
-#include "story/StoryText.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
-void Button_cable::start() { WriteByLanguage(*button_text, language->language, "Fix cable", "Arreglar"); }
+void Button_cable::start() {
+    writeText(*button_text, language->languageCode(), TextId::FixCable);
+}
 
 void Button_cable::FixCable() {
     language->cable = 1;

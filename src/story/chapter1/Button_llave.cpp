@@ -1,10 +1,12 @@
 #include "story/chapter1/Button_llave.hpp"
 
-#include "story/StoryText.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
-void Button_llave::start() { WriteByLanguage(*button_text, language->language, "Take key", "Coger llave"); }
+void Button_llave::start() {
+    writeText(*button_text, language->languageCode(), TextId::TakeKey);
+}
 
 void Button_llave::CogerLlave() {
     musicSource->play();

@@ -1,12 +1,12 @@
 #include "story/chapter1/Button_telefono.hpp"
 
-#include "story/StoryText.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
 void Button_telefono::awake() {
-    language = variables->language;
-    WriteByLanguage(*button_text, language, "Answer phone", "Contestar");
+    language = variables->languageCode();
+    writeText(*button_text, language, TextId::AnswerPhone);
 }
 
 void Button_telefono::AnswerTelephone() {

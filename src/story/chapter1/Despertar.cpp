@@ -2,17 +2,11 @@
 
 namespace nw {
 
-const WakeUpScript Despertar::kScript{11.3f,
-                                      8.3f,
-                                      5.3f,
-                                      false,
-                                      {"What a terrible headache...", "Qué dolor de cabeza..."},
-                                      {"I should take my pills.", "Debería tomarme mis pastillas."}};
+const WakeUpScript Despertar::kScript{
+    11.3f, 8.3f, 5.3f, false, TextId::TerribleHeadache, TextId::TakeMyPills};
 
 void Despertar::End() {
-    if (panel) panel->setActive(true);
-    joystick->setActive(true);
-    player->setActive(true);
+    HandOver(panel);
 }
 
 }  // namespace nw

@@ -1,6 +1,6 @@
 #pragma once
 // Chapter 1's wake-up: a headache, then the reminder of the pills; the controls at 11.3 s.
-#include "story/WakeUpSequence.hpp"
+#include "interaction/WakeUpSequence.hpp"
 
 namespace nw {
 

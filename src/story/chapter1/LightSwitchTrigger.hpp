@@ -1,24 +1,16 @@
 #pragma once
-// A volume on a path that switches the living-room light each time the player passes; it sounds
-// only when it changes the light.
-#include "engine/Audio.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Physics.hpp"
+// A volume on a path that switches the living-room light each time the player passes.
+#include "interaction/LightSwitch.hpp"
 
 namespace nw {
 
-class LightSwitchTrigger : public Component {
+class LightSwitchTrigger : public LightSwitch {
 public:
     Ref<GameObject> lightsalon;
-    Ref<AudioSource> musicSource;
-
-    void onTriggerEnter(Collider& other) override;
 
 protected:
-    explicit LightSwitchTrigger(bool turnsOn) : turnsOn_(turnsOn) {}
-
-private:
-    bool turnsOn_;
+    using LightSwitch::LightSwitch;
+    GameObject& light() const override { return *lightsalon; }
 };
 
 }  // namespace nw

@@ -1,13 +1,17 @@
 #include "story/chapter1/Panel.hpp"
 
 #include "engine/Engine.hpp"
-#include "story/StoryText.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
-void Panel::awake() { WriteByLanguage(*text, language->language, "Move camera", "Mover cámara"); }
+void Panel::awake() {
+    writeText(*text, language->languageCode(), TextId::MoveCamera);
+}
 
-void Panel::onEnable() { touchesBefore_ = engine().input().touchCount(); }
+void Panel::onEnable() {
+    touchesBefore_ = engine().input().touchCount();
+}
 
 void Panel::update() {
     const Input& input = engine().input();

@@ -2,14 +2,14 @@
 // The "Move camera" hint: stays until the player first puts a finger (or the mouse) down after it
 // appeared.
 #include "engine/Ui.hpp"
-#include "story/Variables.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
 class Panel final : public Component {
 public:
     Ref<Text> text;
-    Ref<Variables> language;
+    Ref<LanguageSource> language;
 
     void awake() override;
     void onEnable() override;

@@ -5,26 +5,27 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Ui.hpp"
-#include "story/Variables.hpp"
+#include "interaction/FrameTimer.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
-class Telephone_anim final : public Component {
+class Telephone_anim final : public CountdownTimer {
 public:
     static constexpr float kThoughtAt = 7.0f;
     static constexpr float kFadeSeconds = 3.0f;
 
-    Ref<Variables> variables;
+    Ref<LanguageSource> variables;
     Ref<GameObject> telefono;
     std::int32_t language = 0;
     Ref<Text> text;  // the label on this object
     bool text1printed = false;
 
+    Telephone_anim() : CountdownTimer(10.0f) {}
     void awake() override;
-    void update() override;
 
 private:
-    float timeLeft = 10.0f;
+    void onTime() override;
 };
 
 }  // namespace nw

@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextPill final : public StoryMessage {
+class TextPill final : public FadingMessage {
 public:
-    TextPill() : StoryMessage(MessageId::TextPill) {}
+    TextPill() : FadingMessage(MessageId::TextPill) {}
 };
 
 }  // namespace nw

@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextVaso final : public StoryMessage {
+class TextVaso final : public FadingMessage {
 public:
-    TextVaso() : StoryMessage(MessageId::TextVaso) {}
+    TextVaso() : FadingMessage(MessageId::TextVaso) {}
 };
 
 }  // namespace nw

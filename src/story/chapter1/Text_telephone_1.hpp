@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class Text_telephone_1 final : public StoryMessage {
+class Text_telephone_1 final : public FadingMessage {
 public:
-    Text_telephone_1() : StoryMessage(MessageId::Text_telephone_1) {}
+    Text_telephone_1() : FadingMessage(MessageId::Text_telephone_1) {}
 };
 
 }  // namespace nw

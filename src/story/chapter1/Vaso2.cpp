@@ -9,8 +9,7 @@ void Vaso2::awake() {
     musicSource->play();
 }
 
-void Vaso2::update() {
-    contador += deltaTime();
+void Vaso2::onTime() {
     if (contador >= kDrunkSeconds && !activado) {
         mesh->setEnabled(true);
         activado = true;

@@ -4,11 +4,12 @@
 #include "engine/Audio.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Render.hpp"
+#include "interaction/FrameTimer.hpp"
 #include "story/Variables.hpp"
 
 namespace nw {
 
-class Vaso2 final : public Component {
+class Vaso2 final : public ElapsedTimer {
 public:
     static constexpr float kDrunkSeconds = 2.0f;
     static constexpr float kMessageSeconds = 3.0f;
@@ -19,10 +20,10 @@ public:
     Ref<AudioSource> musicSource;
 
     void awake() override;
-    void update() override;
 
 private:
-    float contador = 0.0f;
+    void onTime() override;
+
     bool activado = false;
 };
 

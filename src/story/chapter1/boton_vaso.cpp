@@ -1,10 +1,12 @@
 #include "story/chapter1/boton_vaso.hpp"
 
-#include "story/StoryText.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
-void boton_vaso::start() { WriteByLanguage(*button_text, language->language, "Drink water", "Beber agua"); }
+void boton_vaso::start() {
+    writeText(*button_text, language->languageCode(), TextId::DrinkWater);
+}
 
 void boton_vaso::DrinkWater() {
     destroy(*vaso1);

@@ -2,14 +2,14 @@
 // "Drink water": swaps the full glass for the one being drunk; pressable once.
 #include "engine/GameObject.hpp"
 #include "engine/Ui.hpp"
-#include "story/Variables.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
 class boton_vaso final : public Component {
 public:
     Ref<Text> button_text;
-    Ref<Variables> language;
+    Ref<LanguageSource> language;
     Ref<GameObject> vaso1;  // the full glass
     Ref<GameObject> vaso2;  // the glass being drunk, carrying Vaso2
 

@@ -1,10 +1,12 @@
 #include "story/chapter2/ButtonFinish.hpp"
 
-#include "story/StoryText.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
-void ButtonFinish::start() { WriteByLanguage(*button_text, language->language, "Sleep", "Dormir"); }
+void ButtonFinish::start() {
+    writeText(*button_text, language->languageCode(), TextId::Sleep);
+}
 
 void ButtonFinish::Sleep() {
     blackscreen->setActive(true);

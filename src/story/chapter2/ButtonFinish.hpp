@@ -2,14 +2,14 @@
 // "Sleep": the black screen that ends the chapter, and the controls hidden for good.
 #include "engine/GameObject.hpp"
 #include "engine/Ui.hpp"
-#include "story/Variables.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
 class ButtonFinish final : public Component {
 public:
     Ref<GameObject> blackscreen;  // carries FinishScene2
-    Ref<Variables> language;
+    Ref<LanguageSource> language;
     Ref<Text> button_text;
     Ref<GameObject> joystick;
     Ref<GameObject> touchfield;

@@ -2,12 +2,7 @@
 
 namespace nw {
 
-const WakeUpScript Despertar2::kScript{11.3f,
-                                       8.5f,
-                                       5.5f,
-                                       false,
-                                       {"What was that?", "¿Qué fue eso?"},
-                                       {"I`m very thirsty...", "Qué sed tengo..."}};
+const WakeUpScript Despertar2::kScript{11.3f, 8.5f, 5.5f, false, TextId::WhatWasThat, TextId::VeryThirsty};
 
 void Despertar2::End() {
     player->setActive(true);

@@ -1,6 +1,6 @@
 #pragma once
 // Chapter 2's wake-up: a noise, then thirst; the player and the joystick at 11.3 s.
-#include "story/WakeUpSequence.hpp"
+#include "interaction/WakeUpSequence.hpp"
 
 namespace nw {
 

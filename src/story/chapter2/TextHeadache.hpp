@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextHeadache final : public StoryMessage {
+class TextHeadache final : public FadingMessage {
 public:
-    TextHeadache() : StoryMessage(MessageId::TextHeadache) {}
+    TextHeadache() : FadingMessage(MessageId::TextHeadache) {}
 };
 
 }  // namespace nw

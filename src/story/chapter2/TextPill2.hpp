@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextPill2 final : public StoryMessage {
+class TextPill2 final : public FadingMessage {
 public:
-    TextPill2() : StoryMessage(MessageId::TextPill2) {}
+    TextPill2() : FadingMessage(MessageId::TextPill2) {}
 };
 
 }  // namespace nw

@@ -1,12 +1,16 @@
 #include "story/chapter3/ButtonCable.hpp"
 
+#include "interaction/LocalizedLabel.hpp"
 #include "story/ChapterProgress.hpp"
-#include "story/StoryText.hpp"
 
 namespace nw {
 
-void ButtonCable::awake() { WriteByLanguage(*button_text, language->language, "Fix", "Arreglar"); }
+void ButtonCable::awake() {
+    writeText(*button_text, language->languageCode(), TextId::Fix);
+}
 
-void ButtonCable::Arreglar() { SaveChapterAndLoad(engine(), 3, "Scene_4"); }
+void ButtonCable::Arreglar() {
+    SaveChapterAndLoad(engine(), 3, "Scene_4");
+}
 
 }  // namespace nw

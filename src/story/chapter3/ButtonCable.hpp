@@ -3,6 +3,7 @@
 #include "engine/Ui.hpp"
 #include "persistence/SaveFile.hpp"
 #include "story/Variables.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
@@ -10,7 +11,7 @@ class ButtonCable final : public Component {
 public:
     static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
 
-    Ref<Variables> language;
+    Ref<LanguageSource> language;
     Ref<Text> button_text;
 
     void awake() override;

@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextArreglarCable final : public StoryMessage {
+class TextArreglarCable final : public FadingMessage {
 public:
-    TextArreglarCable() : StoryMessage(MessageId::TextArreglarCable) {}
+    TextArreglarCable() : FadingMessage(MessageId::TextArreglarCable) {}
 };
 
 }  // namespace nw

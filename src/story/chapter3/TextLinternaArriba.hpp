@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextLinternaArriba final : public StoryMessage {
+class TextLinternaArriba final : public FadingMessage {
 public:
-    TextLinternaArriba() : StoryMessage(MessageId::TextLinternaArriba) {}
+    TextLinternaArriba() : FadingMessage(MessageId::TextLinternaArriba) {}
 };
 
 }  // namespace nw

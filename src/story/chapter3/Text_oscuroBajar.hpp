@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class Text_oscuroBajar final : public StoryMessage {
+class Text_oscuroBajar final : public FadingMessage {
 public:
-    Text_oscuroBajar() : StoryMessage(MessageId::Text_oscuroBajar) {}
+    Text_oscuroBajar() : FadingMessage(MessageId::Text_oscuroBajar) {}
 };
 
 }  // namespace nw

@@ -2,20 +2,26 @@
 // Chapter 4's ending: black 5 s after the answer, chapter 5 at 10 s.
 #include "engine/GameObject.hpp"
 #include "persistence/SaveFile.hpp"
+#include "story/ChapterEnding.hpp"
 
 namespace nw {
 
-class FinalAnimation final : public Component {
+class FinalAnimation final : public ChapterEnding {
 public:
     static constexpr float kBlackSeconds = 5.0f;
     static constexpr float kEndSeconds = 10.0f;
-    static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
 
     Ref<GameObject> blackscreen_final;
-    float contador = 0.0f;
     bool blackscreen_off = true;
 
-    void update() override;
+    FinalAnimation() : ChapterEnding(4, "Scene_5", kEndSeconds) {}
+
+protected:
+    void onTheWay() override {
+        if (contador < kBlackSeconds || !blackscreen_off) return;
+        blackscreen_final->setActive(true);
+        blackscreen_off = false;
+    }
 };
 
 }  // namespace nw

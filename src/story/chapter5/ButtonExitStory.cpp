@@ -1,14 +1,14 @@
 #include "story/chapter5/ButtonExitStory.hpp"
 
 #include "engine/Engine.hpp"
+#include "interaction/LocalizedLabel.hpp"
 #include "story/chapter5/StoryInterstitialHandler.hpp"
-#include "story/StoryText.hpp"
 
 namespace nw {
 
 void ButtonExitStory::awake() {
-    language = variables->language;
-    WriteByLanguage(*button_text, language, "EXIT", "SALIR");
+    language = variables->languageCode();
+    writeText(*button_text, language, TextId::ExitStory);
 }
 
 void ButtonExitStory::start() {

@@ -4,13 +4,13 @@
 
 #include "engine/Ui.hpp"
 #include "platform/AdMediation.hpp"
-#include "story/Variables.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
 class ButtonExitStory final : public Component {
 public:
-    Ref<Variables> variables;
+    Ref<LanguageSource> variables;
     std::int32_t language = 0;
     Ref<Text> button_text;
     AdMediation* ads = nullptr;  // optional: without ads the exit still works

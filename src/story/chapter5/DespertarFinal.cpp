@@ -2,7 +2,7 @@
 
 namespace nw {
 
-const WakeUpScript DespertarFinal::kScript{10.0f, 6.0f, 2.0f, true, {"No...", "No..."}, {nullptr, nullptr}};
+const WakeUpScript DespertarFinal::kScript{10.0f, 6.0f, 2.0f, true, TextId::No, std::nullopt};
 
 void DespertarFinal::End() {
     if (panel) panel->setActive(true);

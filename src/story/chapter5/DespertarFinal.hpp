@@ -1,14 +1,14 @@
 #pragma once
 // Chapter 5's wake-up: "No...", then a sound instead of a second thought; the controls at 10 s.
 #include "engine/Audio.hpp"
-#include "story/WakeUpSequence.hpp"
+#include "interaction/WakeUpSequence.hpp"
 
 namespace nw {
 
 class DespertarFinal final : public WakeUpSequence {
 public:
     static const WakeUpScript kScript;
-    Ref<GameObject> panel;     // optional
+    Ref<GameObject> panel;  // optional
     bool& reproducido = text2printed;
     Ref<AudioSource> musicSource;
 

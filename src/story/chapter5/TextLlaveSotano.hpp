@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextLlaveSotano final : public StoryMessage {
+class TextLlaveSotano final : public FadingMessage {
 public:
-    TextLlaveSotano() : StoryMessage(MessageId::TextLlaveSotano) {}
+    TextLlaveSotano() : FadingMessage(MessageId::TextLlaveSotano) {}
 };
 
 }  // namespace nw

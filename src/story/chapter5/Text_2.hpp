@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class Text_2 final : public StoryMessage {
+class Text_2 final : public FadingMessage {
 public:
-    Text_2() : StoryMessage(MessageId::Text_2) {}
+    Text_2() : FadingMessage(MessageId::Text_2) {}
 };
 
 }  // namespace nw

@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class Text_3 final : public StoryMessage {
+class Text_3 final : public FadingMessage {
 public:
-    Text_3() : StoryMessage(MessageId::Text_3) {}
+    Text_3() : FadingMessage(MessageId::Text_3) {}
 };
 
 }  // namespace nw

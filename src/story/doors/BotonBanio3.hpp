@@ -1,13 +1,13 @@
 #pragma once
 // The bathroom door after it slammed shut: it keeps its prompt, so the story can shut it again
 // and this button open it again.
-#include "interaction/DoorButton.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class BotonBanio3 final : public DoorButton {
+class BotonBanio3 final : public StoryDoorButton {
 public:
-    BotonBanio3() : DoorButton(End::Deactivate) {}
+    BotonBanio3() : StoryDoorButton(End::Deactivate) {}
 
 protected:
     void removePrompt() override {}

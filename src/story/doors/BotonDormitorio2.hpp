@@ -1,13 +1,13 @@
 #pragma once
 // The second bedroom door.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaDormitorio2.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class BotonDormitorio2 final : public DoorButton {
+class BotonDormitorio2 final : public StoryDoorButton {
 public:
-    BotonDormitorio2() : DoorButton(End::Deactivate) {}
+    BotonDormitorio2() : StoryDoorButton(End::Deactivate) {}
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaDormitorio2>(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The main door, opened by the main-door key.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaPrincipal.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 

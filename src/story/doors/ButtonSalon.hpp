@@ -1,13 +1,13 @@
 #pragma once
 // The salon door that also removes an object of the scene as it opens.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaSalon.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class ButtonSalon final : public DoorButton {
+class ButtonSalon final : public StoryDoorButton {
 public:
-    ButtonSalon() : DoorButton(End::Deactivate) {}
+    ButtonSalon() : StoryDoorButton(End::Deactivate) {}
     Ref<GameObject> trigger;  // destroyed as the door opens
     void references(References& r) const override {
         DoorButton::references(r);

@@ -1,7 +1,7 @@
 #pragma once
 // The abandoned basement's door, opened by the basement key.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaSotanoAbandonado.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 

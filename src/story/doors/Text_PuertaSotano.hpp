@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class Text_PuertaSotano final : public StoryMessage {
+class Text_PuertaSotano final : public FadingMessage {
 public:
-    Text_PuertaSotano() : StoryMessage(MessageId::Text_PuertaSotano) {}
+    Text_PuertaSotano() : FadingMessage(MessageId::Text_PuertaSotano) {}
 };
 
 }  // namespace nw

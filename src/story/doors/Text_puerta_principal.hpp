@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class Text_puerta_principal final : public StoryMessage {
+class Text_puerta_principal final : public FadingMessage {
 public:
-    Text_puerta_principal() : StoryMessage(MessageId::Text_puerta_principal) {}
+    Text_puerta_principal() : FadingMessage(MessageId::Text_puerta_principal) {}
 };
 
 }  // namespace nw

@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class Text_sotano_puerta final : public StoryMessage {
+class Text_sotano_puerta final : public FadingMessage {
 public:
-    Text_sotano_puerta() : StoryMessage(MessageId::Text_sotano_puerta) {}
+    Text_sotano_puerta() : FadingMessage(MessageId::Text_sotano_puerta) {}
 };
 
 }  // namespace nw

@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class Text_trastero_puerta final : public StoryMessage {
+class Text_trastero_puerta final : public FadingMessage {
 public:
-    Text_trastero_puerta() : StoryMessage(MessageId::Text_trastero_puerta) {}
+    Text_trastero_puerta() : FadingMessage(MessageId::Text_trastero_puerta) {}
 };
 
 }  // namespace nw

@@ -1,13 +1,13 @@
 #pragma once
 // The bathroom door: once open it stays passable.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaBanio.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class boton_banio final : public DoorButton {
+class boton_banio final : public StoryDoorButton {
 public:
-    boton_banio() : DoorButton(End::Deactivate) {}
+    boton_banio() : StoryDoorButton(End::Deactivate) {}
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaBanio>(); }

@@ -1,13 +1,13 @@
 #pragma once
 // The kitchen door.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaCocina.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class boton_cocina final : public DoorButton {
+class boton_cocina final : public StoryDoorButton {
 public:
-    boton_cocina() : DoorButton(End::Deactivate) {}
+    boton_cocina() : StoryDoorButton(End::Deactivate) {}
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaCocina>(); }

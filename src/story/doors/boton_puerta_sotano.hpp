@@ -1,7 +1,7 @@
 #pragma once
 // The basement door, locked until the key is taken; opening it lets the chapter go on.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaSotano.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 

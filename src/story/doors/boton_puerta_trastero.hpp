@@ -1,13 +1,13 @@
 #pragma once
 // The storage-room door, unlocked.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaTrastero.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class boton_puerta_trastero final : public DoorButton {
+class boton_puerta_trastero final : public StoryDoorButton {
 public:
-    boton_puerta_trastero() : DoorButton(End::Destroy) {}
+    boton_puerta_trastero() : StoryDoorButton(End::Destroy) {}
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaTrastero>(); }

@@ -1,13 +1,13 @@
 #pragma once
 // The salon door.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaSalon.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class boton_salon final : public DoorButton {
+class boton_salon final : public StoryDoorButton {
 public:
-    boton_salon() : DoorButton(End::Deactivate) {}
+    boton_salon() : StoryDoorButton(End::Deactivate) {}
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaSalon>(); }

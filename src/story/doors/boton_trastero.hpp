@@ -1,7 +1,7 @@
 #pragma once
 // The storage-room door, locked until the key is taken.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaTrastero.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 

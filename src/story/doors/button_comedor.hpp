@@ -1,13 +1,13 @@
 #pragma once
 // The dining-room door.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaComedor.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class button_comedor final : public DoorButton {
+class button_comedor final : public StoryDoorButton {
 public:
-    button_comedor() : DoorButton(End::Destroy) {}
+    button_comedor() : StoryDoorButton(End::Destroy) {}
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaComedor>(); }

@@ -1,13 +1,13 @@
 #pragma once
 // The stairs door.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaEscaleras.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class button_escaleras final : public DoorButton {
+class button_escaleras final : public StoryDoorButton {
 public:
-    button_escaleras() : DoorButton(End::Destroy) {}
+    button_escaleras() : StoryDoorButton(End::Destroy) {}
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaEscaleras>(); }

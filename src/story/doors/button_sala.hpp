@@ -1,13 +1,13 @@
 #pragma once
 // The lounge door.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaSala.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class button_sala final : public DoorButton {
+class button_sala final : public StoryDoorButton {
 public:
-    button_sala() : DoorButton(End::Destroy) {}
+    button_sala() : StoryDoorButton(End::Destroy) {}
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaSala>(); }

@@ -1,13 +1,13 @@
 #pragma once
 // The second small room's door.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaSalita2.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class button_salita_2 final : public DoorButton {
+class button_salita_2 final : public StoryDoorButton {
 public:
-    button_salita_2() : DoorButton(End::Destroy) {}
+    button_salita_2() : StoryDoorButton(End::Destroy) {}
 
 protected:
     void removePrompt() override { destroyPrompt<PuertaSalita2>(); }

@@ -1,13 +1,13 @@
 #pragma once
 // The salon door that puts out the dining-room light for the rest of the scene.
-#include "interaction/DoorButton.hpp"
 #include "story/doors/PuertaSalon2.hpp"
+#include "story/doors/StoryDoorButton.hpp"
 
 namespace nw {
 
-class button_salon final : public DoorButton {
+class button_salon final : public StoryDoorButton {
 public:
-    button_salon() : DoorButton(End::Destroy) {}
+    button_salon() : StoryDoorButton(End::Destroy) {}
     Ref<GameObject> light_comedor;
     void references(References& r) const override {
         DoorButton::references(r);

@@ -4,10 +4,11 @@
 
 #include "engine/Component.hpp"
 #include "persistence/SaveFile.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
-class VariablesMenuSurvival final : public Component {
+class VariablesMenuSurvival final : public Component, public LanguageSource {
 public:
     static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
     std::int32_t language = 0;
@@ -19,6 +20,10 @@ public:
     void Load();
     // Loads on first use, so captions may ask before this component's own start-up ran.
     std::int32_t GetLanguage();
+    // The same first-use load: what the menu's captions and hint are written in.
+    std::int32_t languageCode() const override {
+        return const_cast<VariablesMenuSurvival*>(this)->GetLanguage();
+    }
     // The menu always opens on Normal and map 0; it never reads survival.txt.
     void start() override;
 };

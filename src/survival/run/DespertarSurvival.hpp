@@ -1,33 +1,19 @@
 #pragma once
-#include <cstdint>
-
-#include "engine/GameObject.hpp"
-#include "engine/Ui.hpp"
-#include "survival/run/VariablesSurvival.hpp"
+// The run's wake-up: two thoughts fade in, then the player gets the controls. Each thought starts a
+// fade of its own.
+#include "interaction/WakeUpSequence.hpp"
 
 namespace nw {
 
-// The run's wake-up: two thoughts fade in, then the player gets the controls.
-class DespertarSurvival final : public Component {
+class DespertarSurvival final : public WakeUpSequence {
 public:
-    float timeLeft = 11.3f;
-    Ref<GameObject> player;
-    Ref<Text> text;
-    Ref<VariablesSurvival> variables;
+    static const WakeUpScript kScript;
     Ref<GameObject> panel;  // optional
-    Ref<GameObject> joystick;
-    std::int32_t language = 0;
-    bool text1printed = false;
-    bool text2printed = false;
 
-    void start() override;
-    void update() override;
-    void FadeTextToFullAlpha(float t, Ref<Text> i);
+    DespertarSurvival() : WakeUpSequence(kScript) {}
 
-private:
-    static constexpr float kFirstThoughtAt = 8.3f;
-    static constexpr float kSecondThoughtAt = 5.3f;
-    static constexpr float kFadeSeconds = 1.5f;
+protected:
+    void End() override { HandOver(panel); }
 };
 
 }  // namespace nw

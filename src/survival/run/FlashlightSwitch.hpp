@@ -1,26 +1,20 @@
 #pragma once
 // The player's flashlight goes on and off only as the player crosses these volumes, and only once it
 // has been taken.
-#include "engine/Audio.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Physics.hpp"
+#include "interaction/LightSwitch.hpp"
 #include "survival/run/VariablesSurvival.hpp"
 
 namespace nw {
 
-class FlashlightSwitch : public Component {
+class FlashlightSwitch : public LightSwitch {
 public:
     Ref<VariablesSurvival> variables;
     Ref<GameObject> linternaJugador;
-    Ref<AudioSource> musicSource;
-
-    void onTriggerEnter(Collider& other) override;
 
 protected:
-    explicit FlashlightSwitch(bool turnsOn) : turnsOn_(turnsOn) {}
-
-private:
-    bool turnsOn_;
+    using LightSwitch::LightSwitch;
+    GameObject& light() const override { return *linternaJugador; }
+    bool ready() const override { return variables->linterna == 1; }
 };
 
 }  // namespace nw

@@ -5,12 +5,12 @@
 
 namespace nw {
 
-class KeyMessage : public SurvivalMessage {
+class KeyMessage : public FadingMessage {
 public:
     Ref<GenerarLlaves> generador_llaves;
 
 protected:
-    using SurvivalMessage::SurvivalMessage;
+    using FadingMessage::FadingMessage;
     // The rows for the drawn code 1, code 0 and any other code, in that order.
     static int rowForCode(std::int32_t code) { return code == 1 ? 0 : code == 0 ? 1 : 2; }
 };

@@ -1,19 +1,8 @@
 #include "survival/run/SurvivalDoorButton.hpp"
 
 #include "engine/Engine.hpp"
-#include "survival/LocalizedText.hpp"
 
 namespace nw {
-
-void SurvivalDoorButton::start() {
-    writeLocalized(*button_text, language->language, "Open door", "Abrir puerta");
-    _animator = door->getComponent<Animator>();
-}
-
-Animator& SurvivalDoorButton::animator() {
-    if (!_animator) _animator = door->getComponent<Animator>();
-    return *_animator;
-}
 
 void SurvivalDoorButton::swingOpen(bool clearClose) {
     animator().setBool("open", true);

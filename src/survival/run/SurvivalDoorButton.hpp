@@ -1,30 +1,22 @@
 #pragma once
-// The survival doors' action buttons. Every one writes "Open door" and takes the door's animator at
-// start-up; the locked ones refuse without their key; opening a room also draws what waits inside.
+// The survival doors' action buttons. The locked ones refuse without their key; opening a room also
+// draws what waits inside.
 #include <cstdint>
 
-#include "engine/Animator.hpp"
 #include "engine/Audio.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Ui.hpp"
+#include "interaction/DoorButton.hpp"
 #include "survival/run/AnaDraw.hpp"
 #include "survival/run/VariablesPuertas.hpp"
 #include "survival/run/VariablesSurvival.hpp"
 
 namespace nw {
 
-class SurvivalDoorButton : public Component {
+class SurvivalDoorButton : public DoorButton {
 public:
-    Ref<Text> button_text;
     Ref<VariablesSurvival> language;
-    Ref<GameObject> door;
-    Ref<Animator> _animator;
-
-    void start() override;
-    virtual void OpenDoor() = 0;
 
 protected:
-    Animator& animator();  // taken from the door if a press came before start-up
+    const LanguageSource& languageSource() const override { return *language; }
     // "open" on; rooms also turn "close" off.
     void swingOpen(bool clearClose);
 };

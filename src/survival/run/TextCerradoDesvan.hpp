@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextCerradoDesvan final : public SurvivalMessage {
+class TextCerradoDesvan final : public FadingMessage {
 public:
-    TextCerradoDesvan() : SurvivalMessage(MessageId::TextCerradoDesvan) {}
+    TextCerradoDesvan() : FadingMessage(MessageId::TextCerradoDesvan) {}
 };
 
 }  // namespace nw

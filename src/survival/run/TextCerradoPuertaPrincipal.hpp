@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextCerradoPuertaPrincipal final : public SurvivalMessage {
+class TextCerradoPuertaPrincipal final : public FadingMessage {
 public:
-    TextCerradoPuertaPrincipal() : SurvivalMessage(MessageId::TextCerradoPuertaPrincipal) {}
+    TextCerradoPuertaPrincipal() : FadingMessage(MessageId::TextCerradoPuertaPrincipal) {}
 };
 
 }  // namespace nw

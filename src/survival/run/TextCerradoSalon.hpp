@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextCerradoSalon final : public SurvivalMessage {
+class TextCerradoSalon final : public FadingMessage {
 public:
-    TextCerradoSalon() : SurvivalMessage(MessageId::TextCerradoSalon) {}
+    TextCerradoSalon() : FadingMessage(MessageId::TextCerradoSalon) {}
 };
 
 }  // namespace nw

@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextCerradoSotano final : public SurvivalMessage {
+class TextCerradoSotano final : public FadingMessage {
 public:
-    TextCerradoSotano() : SurvivalMessage(MessageId::TextCerradoSotano) {}
+    TextCerradoSotano() : FadingMessage(MessageId::TextCerradoSotano) {}
 };
 
 }  // namespace nw

@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextCerradoTrastero final : public SurvivalMessage {
+class TextCerradoTrastero final : public FadingMessage {
 public:
-    TextCerradoTrastero() : SurvivalMessage(MessageId::TextCerradoTrastero) {}
+    TextCerradoTrastero() : FadingMessage(MessageId::TextCerradoTrastero) {}
 };
 
 }  // namespace nw

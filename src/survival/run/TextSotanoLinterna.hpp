@@ -4,9 +4,9 @@
 
 namespace nw {
 
-class TextSotanoLinterna final : public SurvivalMessage {
+class TextSotanoLinterna final : public FadingMessage {
 public:
-    TextSotanoLinterna() : SurvivalMessage(MessageId::TextSotanoLinterna) {}
+    TextSotanoLinterna() : FadingMessage(MessageId::TextSotanoLinterna) {}
 };
 
 }  // namespace nw

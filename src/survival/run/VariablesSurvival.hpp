@@ -5,10 +5,11 @@
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "persistence/SaveFile.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
-class VariablesSurvival final : public Component {
+class VariablesSurvival final : public Component, public LanguageSource {
 public:
     static constexpr const char* SAVE_SEPARATOR = nw::SAVE_SEPARATOR;
     std::int32_t language = 0;
@@ -31,6 +32,7 @@ public:
     void Load();          // logs the persistent data folder, then reads "/save.txt" field 0
     void LoadGameMode();  // reads "/survival.txt" field 0
     std::int32_t GetLanguage() const { return language; }
+    std::int32_t languageCode() const override { return language; }
     std::int32_t GetGameMode() const { return gameMode; }
 };
 

@@ -1,12 +1,12 @@
-#include "story/WakeUpSequence.hpp"
+#include "interaction/WakeUpSequence.hpp"
 
 #include "interaction/FadeTextToFullAlpha.hpp"
-#include "story/StoryText.hpp"
+#include "interaction/LocalizedLabel.hpp"
 
 namespace nw {
 
 void WakeUpSequence::start() {
-    language = variables->language;
+    language = variables->languageCode();
     text1printed = false;
     text2printed = false;
 }
@@ -28,11 +28,17 @@ void WakeUpSequence::update() {
     }
 }
 
-void WakeUpSequence::Think(const char* const sentence[2]) {
-    WriteByLanguage(*text, language, sentence[0], sentence[1]);
-    // One fade on the label at a time: a second thought in the same frame restarts it from transparent.
-    stopAllRoutines();
+void WakeUpSequence::Think(TextId sentence) {
+    writeText(*text, language, sentence);
+    // Story chapters: a second thought in the same frame restarts the fade from transparent.
+    if (script_.oneFadeAtATime) stopAllRoutines();
     startRoutine(FadeTextToFullAlpha(kFadeSeconds, text));
+}
+
+void WakeUpSequence::HandOver(const Ref<GameObject>& panel) {
+    if (panel) panel->setActive(true);
+    joystick->setActive(true);
+    player->setActive(true);
 }
 
 }  // namespace nw
