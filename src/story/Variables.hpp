@@ -4,10 +4,11 @@
 #include <cstdint>
 
 #include "engine/Component.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
-class Variables final : public Component {
+class Variables final : public Component, public LanguageSource {
 public:
     static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
 
@@ -27,6 +28,7 @@ public:
     void awake() override;
     void Load();
     std::int32_t GetLanguage() const { return language; }
+    std::int32_t languageCode() const override { return language; }
     // Components read the language as the field; scene builders and tests may set it.
     std::int32_t language = 0;
 };

@@ -14,8 +14,42 @@ enum class TextId : std::size_t {
     // --- story mode
 
     // --- survival mode
+    TakeKey,
+    TakeFlashlight,
+    SurvivalTitle,
+    SelectGameMode,
+    Explore,
+    Difficult,
+    ExploreDescription,
+    NormalDescription,
+    DifficultDescription,
+    SelectMap,
+    ComingSoon,
+    Objective,
+    Recommendations,
+    RecommendStoryFirst,
+    RecommendHeadphones,
+    RecommendNight,
+    SurvivalPlay,
+    SurvivalMenu,
+    SurvivalLoading,
 
     // --- front end
+    MenuStoryMode,
+    MenuSurvival,
+    MenuMore,
+    MenuNewGame,
+    MenuContinue,
+    MenuBack,
+    MenuProgressLost,
+    MenuYes,
+    MenuLoading,
+    MoreLanguage,
+    MoreFollow,
+    MoreSure,
+    MoreYes,
+    MoreGames,
+    MoreRate,
 
     Count
 };

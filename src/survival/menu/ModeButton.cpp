@@ -1,14 +1,14 @@
 #include "survival/menu/ModeButton.hpp"
 
 #include "engine/GameObject.hpp"
+#include "interaction/LocalizedCaption.hpp"
 #include "survival/menu/ButtonPaint.hpp"
-#include "survival/LocalizedText.hpp"
 #include "survival/menu/ModeDescriptions.hpp"
 
 namespace nw {
 
 void ModeButton::start() {
-    language = variables->GetLanguage();
+    language = variables->languageCode();
 }
 
 Button& ModeButton::ownButton() const {
@@ -25,12 +25,12 @@ void ModeButton::SetGameMode() {
         paintRed(ownButton());
     }
     variables->gameMode = mode_;
-    writeLocalized(*description, language, kModeDescriptions[mode_][0], kModeDescriptions[mode_][1]);
+    writeCaption(*description, language, kModeDescriptions[mode_]);
 }
 
 void CaptionedModeButton::start() {
     ModeButton::start();
-    writeLocalized(*text, language, english_, spanish_);
+    writeCaption(*text, language, caption_);
 }
 
 }  // namespace nw

@@ -6,6 +6,7 @@
 #include "engine/Audio.hpp"
 #include "engine/Ui.hpp"
 #include "survival/menu/VariablesMenuSurvival.hpp"
+#include "text/TextId.hpp"
 
 namespace nw {
 
@@ -36,12 +37,10 @@ public:
     void start() override;
 
 protected:
-    CaptionedModeButton(std::int32_t mode, const char* english, const char* spanish)
-        : ModeButton(mode), english_(english), spanish_(spanish) {}
+    CaptionedModeButton(std::int32_t mode, TextId caption) : ModeButton(mode), caption_(caption) {}
 
 private:
-    const char* english_;
-    const char* spanish_;
+    TextId caption_;
 };
 
 }  // namespace nw

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "engine/Component.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
-class VariablesMenuSurvival final : public Component {
+class VariablesMenuSurvival final : public Component, public LanguageSource {
 public:
     static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
     std::int32_t language = 0;
@@ -18,6 +19,10 @@ public:
     void Load();
     // Loads on first use, so captions may ask before this component's own start-up ran.
     std::int32_t GetLanguage();
+    // Asking also loads on first use: reading the language is what fills it.
+    std::int32_t languageCode() const override {
+        return const_cast<VariablesMenuSurvival&>(*this).GetLanguage();
+    }
     // The menu always opens on Normal and map 0; it never reads survival.txt.
     void start() override;
 };

@@ -1,12 +1,12 @@
 #include "survival/run/KeyPickupButton.hpp"
 
 #include "engine/Engine.hpp"
-#include "survival/LocalizedText.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void KeyPickupButton::start() {
-    writeLocalized(*button_text, language->language, "Take key", "Coger llave");
+    writeCaption(*button_text, language->languageCode(), TextId::TakeKey);
 }
 
 void KeyPickupButton::CogerLlave() {

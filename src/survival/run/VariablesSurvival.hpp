@@ -4,10 +4,11 @@
 
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
-class VariablesSurvival final : public Component {
+class VariablesSurvival final : public Component, public LanguageSource {
 public:
     static constexpr const char* SAVE_SEPARATOR = "#SAVE-VALUE#";
     std::int32_t language = 0;
@@ -30,6 +31,7 @@ public:
     void Load();          // logs the persistent data folder, then reads "/save.txt" field 0
     void LoadGameMode();  // reads "/survival.txt" field 0
     std::int32_t GetLanguage() const { return language; }
+    std::int32_t languageCode() const override { return language; }
     std::int32_t GetGameMode() const { return gameMode; }
 };
 
