@@ -17,6 +17,10 @@ Button& ModeButton::ownButton() const {
     return *b;
 }
 
+const Ref<Button>& ModeButton::buttonOf(std::int32_t mode) const {
+    return mode == 0 ? button_explore : mode == 1 ? button_normal : button_difficult;
+}
+
 void ModeButton::SetGameMode() {
     sound_button->play();
     const std::int32_t previous = variables->gameMode;

@@ -16,17 +16,18 @@ public:
     std::int32_t language = 0;
     Ref<Text> description;
     Ref<AudioSource> sound_button;
+    // The other two modes' buttons; a button's own slot stays empty.
+    Ref<Button> button_explore, button_normal, button_difficult;
 
     void start() override;
     void SetGameMode();
 
 protected:
     explicit ModeButton(std::int32_t mode) : mode_(mode) {}
-    // The button of one of the two other modes.
-    virtual Ref<Button> buttonOf(std::int32_t otherMode) const = 0;
     Button& ownButton() const;
 
 private:
+    const Ref<Button>& buttonOf(std::int32_t mode) const;
     std::int32_t mode_;
 };
 
