@@ -22,6 +22,12 @@ void KeyPickupButton::CogerLlave() {
     destroy(gameObject());
 }
 
+void KeyPickupButton::takeKey() {
+    const std::int32_t door = (generador_llaves.get()->*doors_.query)();
+    const auto last = static_cast<std::int32_t>(doors_.flags.size()) - 1;
+    (*language).*doors_.flags[door >= 0 && door < last ? door : last] = 1;
+}
+
 float KeyPickupButton::draw() const {
     return engine().random().value();
 }
