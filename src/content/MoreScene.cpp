@@ -2,13 +2,12 @@
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/media/Sounds.hpp"
-#include "frontend/more/Button_Instagram.hpp"
 #include "frontend/more/Button_MENU.hpp"
 #include "frontend/more/Button_MoreGames.hpp"
 #include "frontend/more/Button_NO.hpp"
 #include "frontend/more/Button_Rate.hpp"
-#include "frontend/more/Button_Twitter.hpp"
 #include "frontend/more/Button_YES.hpp"
+#include "frontend/more/SocialButtons.hpp"
 
 namespace nw {
 namespace {
