@@ -87,7 +87,9 @@ void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, Game
     auto& yes = bindPress(m.button("ButtonYes", {500, 310}, nullptr, false), &ButtonYes::Yes);
     pictures(yes, &ButtonYes::yes_english, {"yes_english", ui::words(Language::English, TextId::MenuYes)},
              &ButtonYes::si_spanish, {"si_spanish", ui::words(Language::Spanish, TextId::MenuYes)});
-    auto& no = bindPress(m.button("ButtonNo", {780, 310}, picture("no", "NO", kDark), false), &ButtonNo::No);
+    auto& no = bindPress(m.button("ButtonNo", {780, 310},
+                                  picture("no", ui::words(Language::English, TextId::MenuNo), kDark), false),
+                         &ButtonNo::No);
 
     // The loading screen covers everything, its caption drawn on top.
     GameObject& screen = ui::fullScreen(m.scene, m.canvas, "LoadingScreen");

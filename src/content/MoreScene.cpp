@@ -99,7 +99,8 @@ void buildQuestion(MoreScreen& s) {
     s.textYes = &yesText.gameObject().addComponent<Text_Yes>();
     s.textYes->language = s.language;
     s.textYes->text = Ref<Text>(yesText);
-    Button& no = s.button("button_no", {760, 390}, {200, 70}, ui::caption("no", "NO", kDark), false);
+    Button& no = s.button("button_no", {760, 390}, {200, 70},
+                          ui::caption("no", ui::words(Language::English, TextId::MoreNo), kDark), false);
     s.no = &bindPress(no, &Button_NO::ButtonNo);
 }
 

@@ -98,8 +98,8 @@ void modes(SurvivalMenuParts& m) {
     Ref<Text> exploreText, normalText, difficultText;
     Button& e = captionedButton(m.scene, m.canvas, "ButtonExplore", {260, 520}, {300, 56},
                                 ui::words(Language::English, TextId::Explore), exploreText);
-    Button& n =
-        captionedButton(m.scene, m.canvas, "ButtonNormal", {260, 460}, {300, 56}, "NORMAL", normalText);
+    Button& n = captionedButton(m.scene, m.canvas, "ButtonNormal", {260, 460}, {300, 56},
+                                ui::words(Language::English, TextId::SurvivalNormal), normalText);
     Button& d = captionedButton(m.scene, m.canvas, "ButtonDifficult", {260, 400}, {300, 56},
                                 ui::words(Language::English, TextId::Difficult), difficultText);
     // Explore and Difficult start a shade darker than the white a deselected mode turns.
@@ -123,7 +123,8 @@ void mapsAndAdvice(SurvivalMenuParts& m) {
     caption<Objective>(m.scene, m.canvas, "Objective", {640, 250}, {900, 40}, 24, m.vars);
     caption<SelectMap>(m.scene, m.canvas, "SelectMap", {640, 580}, {380, 44}, 30, m.vars);
     Ref<Text> mapText;
-    Button& b = captionedButton(m.scene, m.canvas, "Map1", {640, 510}, {300, 70}, "HOUSE", mapText);
+    Button& b = captionedButton(m.scene, m.canvas, "Map1", {640, 510}, {300, 70},
+                                ui::words(Language::English, TextId::SurvivalMapHouse), mapText);
     auto& map1 = b.gameObject().addComponent<Map1>();
     map1.variables = m.vars;
     Ref<Map1> ref(map1);

@@ -32,6 +32,8 @@ constexpr Entry kEnglish[] = {
     {TextId::SurvivalPlay, "PLAY"},
     {TextId::SurvivalMenu, "MENU"},
     {TextId::SurvivalLoading, "LOADING..."},
+    {TextId::SurvivalNormal, "NORMAL"},
+    {TextId::SurvivalMapHouse, "HOUSE"},
 
     // --- front end
     {TextId::MenuStoryMode, "STORY MODE"},
@@ -50,6 +52,8 @@ constexpr Entry kEnglish[] = {
     {TextId::MoreYes, "YES"},
     {TextId::MoreGames, "MORE GAMES"},
     {TextId::MoreRate, "RATE"},
+    {TextId::MenuNo, "NO"},
+    {TextId::MoreNo, "NO"},
 };
 }  // namespace
 

@@ -33,6 +33,8 @@ constexpr Entry kSpanish[] = {
     {TextId::SurvivalPlay, "JUGAR"},
     {TextId::SurvivalMenu, "MENÚ"},
     {TextId::SurvivalLoading, "CARGANDO..."},
+    {TextId::SurvivalNormal, "NORMAL"},
+    {TextId::SurvivalMapHouse, "HOUSE"},
 
     // --- front end
     {TextId::MenuStoryMode, "MODO HISTORIA"},
@@ -51,6 +53,8 @@ constexpr Entry kSpanish[] = {
     {TextId::MoreYes, "SÍ"},
     {TextId::MoreGames, "MÁS JUEGOS"},
     {TextId::MoreRate, "VALORAR"},
+    {TextId::MenuNo, "NO"},
+    {TextId::MoreNo, "NO"},
 };
 }  // namespace
 

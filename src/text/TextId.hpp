@@ -33,6 +33,9 @@ enum class TextId : std::size_t {
     SurvivalPlay,
     SurvivalMenu,
     SurvivalLoading,
+    // shown as they are in either language
+    SurvivalNormal,
+    SurvivalMapHouse,
 
     // --- front end
     MenuStoryMode,
@@ -50,6 +53,9 @@ enum class TextId : std::size_t {
     MoreYes,
     MoreGames,
     MoreRate,
+    // shown as they are in either language
+    MenuNo,
+    MoreNo,
 
     Count
 };
