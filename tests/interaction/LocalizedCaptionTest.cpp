@@ -1,10 +1,9 @@
 // The one caption base: a text of the tables or one of two pictures, chosen by the language code;
 // any other code keeps what the scene gave.
-#include "interaction/LocalizedCaption.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.hpp"
+#include "interaction/LocalizedCaption.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace nw {
