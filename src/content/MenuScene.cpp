@@ -1,37 +1,37 @@
 #include "content/BindPress.hpp"
-#include "content/media/Sounds.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
+#include "content/media/Sounds.hpp"
 #include "frontend/ads/BannerMenu.hpp"
+#include "frontend/ads/MenuAD.hpp"
 #include "frontend/menu/Butto_Back.hpp"
 #include "frontend/menu/ButtonNo.hpp"
 #include "frontend/menu/ButtonYes.hpp"
 #include "frontend/menu/LoadingScreen.hpp"
-#include "frontend/ads/MenuAD.hpp"
 #include "frontend/menu/Seguro.hpp"
+#include "frontend/menu/TextDiary.hpp"
 #include "frontend/menu/button_continuar.hpp"
 #include "frontend/menu/button_loading.hpp"
 #include "frontend/menu/button_more.hpp"
 #include "frontend/menu/button_new_game.hpp"
 #include "frontend/menu/button_story_mode.hpp"
 #include "frontend/menu/button_survival.hpp"
-#include "frontend/menu/TextDiary.hpp"
 
 namespace nw {
 namespace {
 
 constexpr glm::vec2 kButtonSize{460, 84};
 constexpr glm::vec2 kTop{640, 430}, kMiddle{640, 330}, kBottom{640, 230};
-constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};   // on the dark backdrop
+constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};    // on the dark backdrop
 constexpr glm::vec4 kDark{0.05f, 0.05f, 0.05f, 1.0f};  // on a button
 
-SpriteRef picture(const char* field, const char* text, glm::vec4 ink = kInk) {
+SpriteRef picture(const char* field, const std::string& text, glm::vec4 ink = kInk) {
     return ui::caption(field, text, ink);
 }
 
 struct Caption {
     const char* field;
-    const char* text;
+    std::string text;
 };
 
 // Gives a component its two pictures; the scene shows the English one until the language is known.
@@ -61,26 +61,35 @@ struct Menu {
 
 void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, GameObject& more) {
     auto& newGame = bindPress(m.button("button_new_game", kTop, nullptr, false), &button_new_game::NewGame);
-    pictures(newGame, &button_new_game::newGame_english, {"newGame_english", "NEW GAME"},
-             &button_new_game::nuevaPartida_spanish, {"nuevaPartida_spanish", "NUEVA PARTIDA"});
+    pictures(newGame, &button_new_game::newGame_english,
+             {"newGame_english", ui::words(Language::English, TextId::MenuNewGame)},
+             &button_new_game::nuevaPartida_spanish,
+             {"nuevaPartida_spanish", ui::words(Language::Spanish, TextId::MenuNewGame)});
     auto& continuar =
         bindPress(m.button("button_continuar", kMiddle, nullptr, false), &button_continuar::Continuar);
-    pictures(continuar, &button_continuar::continue_english, {"continue_english", "CONTINUE"},
-             &button_continuar::continuar_spanish, {"continuar_spanish", "CONTINUAR"});
+    pictures(continuar, &button_continuar::continue_english,
+             {"continue_english", ui::words(Language::English, TextId::MenuContinue)},
+             &button_continuar::continuar_spanish,
+             {"continuar_spanish", ui::words(Language::Spanish, TextId::MenuContinue)});
     auto& back = bindPress(m.button("Butto_Back", kBottom, nullptr, false), &Butto_Back::Back);
-    pictures(back, &Butto_Back::back_english, {"back_english", "BACK"}, &Butto_Back::volver_spanish,
-             {"volver_spanish", "VOLVER"});
+    pictures(back, &Butto_Back::back_english,
+             {"back_english", ui::words(Language::English, TextId::MenuBack)}, &Butto_Back::volver_spanish,
+             {"volver_spanish", ui::words(Language::Spanish, TextId::MenuBack)});
 
     GameObject& seguroObject =
         ui::image(m.scene, m.canvas, "Seguro", {640, 450}, {720, 90}, nullptr).gameObject();
     auto& seguro = seguroObject.addComponent<Seguro>();
-    pictures(seguro, &Seguro::seguro_english, {"seguro_english", "ARE YOU SURE? YOUR PROGRESS WILL BE LOST"},
-             &Seguro::seguro_spanish, {"seguro_spanish", "¿SEGURO? PERDERÁS TU PROGRESO"});
+    pictures(seguro, &Seguro::seguro_english,
+             {"seguro_english", ui::words(Language::English, TextId::MenuProgressLost)},
+             &Seguro::seguro_spanish,
+             {"seguro_spanish", ui::words(Language::Spanish, TextId::MenuProgressLost)});
     seguroObject.setActive(false);
     auto& yes = bindPress(m.button("ButtonYes", {500, 310}, nullptr, false), &ButtonYes::Yes);
-    pictures(yes, &ButtonYes::yes_english, {"yes_english", "YES"}, &ButtonYes::si_spanish,
-             {"si_spanish", "SI"});
-    auto& no = bindPress(m.button("ButtonNo", {780, 310}, picture("no", "NO", kDark), false), &ButtonNo::No);
+    pictures(yes, &ButtonYes::yes_english, {"yes_english", ui::words(Language::English, TextId::MenuYes)},
+             &ButtonYes::si_spanish, {"si_spanish", ui::words(Language::Spanish, TextId::MenuYes)});
+    auto& no = bindPress(m.button("ButtonNo", {780, 310},
+                                  picture("no", ui::words(Language::English, TextId::MenuNo), kDark), false),
+                         &ButtonNo::No);
 
     // The loading screen covers everything, its caption drawn on top.
     GameObject& screen = ui::fullScreen(m.scene, m.canvas, "LoadingScreen");
@@ -97,8 +106,10 @@ void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, Game
     GameObject& loadingObject =
         ui::image(m.scene, m.canvas, "button_loading", {640, 120}, {420, 70}, nullptr).gameObject();
     auto& loading = loadingObject.addComponent<button_loading>();
-    pictures(loading, &button_loading::loading_english, {"loading_english", "LOADING..."},
-             &button_loading::cargando_spanish, {"cargando_spanish", "CARGANDO..."});
+    pictures(loading, &button_loading::loading_english,
+             {"loading_english", ui::words(Language::English, TextId::MenuLoading)},
+             &button_loading::cargando_spanish,
+             {"cargando_spanish", ui::words(Language::Spanish, TextId::MenuLoading)});
     loadingObject.setActive(false);
 
     Ref<GameObject> newGameObject(newGame.gameObject()), continuarObject(continuar.gameObject()),
@@ -149,14 +160,19 @@ void buildMenuScene(Scene& scene) {
     Menu m{scene, canvas, language, Ref<AudioSource>(click), ads};
 
     auto& story = bindPress(m.button("button_story_mode", kTop, nullptr), &button_story_mode::StoryMode);
-    pictures(story, &button_story_mode::storyMode_english, {"storyMode_english", "STORY MODE"},
-             &button_story_mode::storyMode_spanish, {"storyMode_spanish", "MODO HISTORIA"});
+    pictures(story, &button_story_mode::storyMode_english,
+             {"storyMode_english", ui::words(Language::English, TextId::MenuStoryMode)},
+             &button_story_mode::storyMode_spanish,
+             {"storyMode_spanish", ui::words(Language::Spanish, TextId::MenuStoryMode)});
     auto& survival = bindPress(m.button("button_survival", kMiddle, nullptr), &button_survival::SurvivalMode);
-    pictures(survival, &button_survival::survival_english, {"survival_english", "SURVIVAL"},
-             &button_survival::supervivencia_spanish, {"supervivencia_spanish", "SUPERVIVENCIA"});
+    pictures(survival, &button_survival::survival_english,
+             {"survival_english", ui::words(Language::English, TextId::MenuSurvival)},
+             &button_survival::supervivencia_spanish,
+             {"supervivencia_spanish", ui::words(Language::Spanish, TextId::MenuSurvival)});
     auto& more = bindPress(m.button("button_more", kBottom, nullptr), &button_more::ButtonMore);
-    pictures(more, &button_more::more_english, {"more_english", "MORE"}, &button_more::mas_spanish,
-             {"mas_spanish", "MÁS"});
+    pictures(more, &button_more::more_english,
+             {"more_english", ui::words(Language::English, TextId::MenuMore)}, &button_more::mas_spanish,
+             {"mas_spanish", ui::words(Language::Spanish, TextId::MenuMore)});
     for (MenuCaption* c : std::initializer_list<MenuCaption*>{&story, &survival, &more})
         c->language = language;
     story.sound_button = survival.sound_button = more.sound_button = m.click;

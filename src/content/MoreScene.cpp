@@ -1,14 +1,13 @@
 #include "content/BindPress.hpp"
-#include "content/media/Sounds.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
-#include "frontend/more/Button_Instagram.hpp"
+#include "content/media/Sounds.hpp"
 #include "frontend/more/Button_MENU.hpp"
 #include "frontend/more/Button_MoreGames.hpp"
 #include "frontend/more/Button_NO.hpp"
 #include "frontend/more/Button_Rate.hpp"
-#include "frontend/more/Button_Twitter.hpp"
 #include "frontend/more/Button_YES.hpp"
+#include "frontend/more/SocialButtons.hpp"
 
 namespace nw {
 namespace {
@@ -36,8 +35,8 @@ struct MoreScreen {
                *logo = nullptr, *moreGames = nullptr;
 
     template <class L>
-    L& label(const char* name, glm::vec2 at, glm::vec2 size, const char* sceneText, bool shown) {
-        Text& t = ui::label(scene, canvas, name, at, size, sceneText, 40, kInk);
+    L& label(const char* name, glm::vec2 at, glm::vec2 size, TextId id, bool shown) {
+        Text& t = ui::label(scene, canvas, name, at, size, ui::words(Language::English, id), 40, kInk);
         L& l = t.gameObject().addComponent<L>();
         l.language = language;
         l.text = Ref<Text>(t);
@@ -57,14 +56,15 @@ struct MoreScreen {
 };
 
 void buildNormalScreen(MoreScreen& s) {
-    s.textLanguage = &s.label<Text_Language>("text_language", {640, 640}, {600, 60}, "LANGUAGE", false);
+    s.textLanguage =
+        &s.label<Text_Language>("text_language", {640, 640}, {600, 60}, TextId::MoreLanguage, false);
     s.english = &bindPress(
         s.button("button_english", {520, 550}, {220, 70}, ui::caption("english", "ENGLISH", kDark), false),
         &Button_English::ButtonEnglish);
     s.espanol = &bindPress(
         s.button("button_espanol", {760, 550}, {220, 70}, ui::caption("espanol", "ESPAÑOL", kDark), false),
         &Button_Espanol::ButtonEspanol);
-    s.textFollow = &s.label<Text_Follow>("text_follow", {560, 430}, {420, 60}, "FOLLOW        ", false);
+    s.textFollow = &s.label<Text_Follow>("text_follow", {560, 430}, {420, 60}, TextId::MoreFollow, false);
     s.textFollow->text->alignment = TextAlign::Left;
     s.twitter =
         &bindPress(s.button("button_twitter", {690, 430}, {70, 70}, nullptr), &Button_Twitter::ButtonTwitter)
@@ -83,7 +83,7 @@ void buildNormalScreen(MoreScreen& s) {
     Button& more = s.button("button_moreGames", {640, 190}, {420, 80}, nullptr, false);
     auto& moreGames = bindPress(more, &Button_MoreGames::MoreGames);
     Text& moreText = ui::label(s.scene, more.gameObject(), "text_moreGames", {210, 40}, {420, 80},
-                               "MORE GAMES", 36, kDark);
+                               ui::words(Language::English, TextId::MoreGames), 36, kDark);
     moreGames.language = s.language;
     moreGames.text = Ref<Text>(moreText);
     moreGames.urlOpener = s.opener;
@@ -91,14 +91,16 @@ void buildNormalScreen(MoreScreen& s) {
 }
 
 void buildQuestion(MoreScreen& s) {
-    s.textSure = &s.label<Text_Sure>("text_sure", {640, 520}, {700, 70}, "ARE YOU SURE?", false);
+    s.textSure = &s.label<Text_Sure>("text_sure", {640, 520}, {700, 70}, TextId::MoreSure, false);
     Button& yes = s.button("button_yes", {520, 390}, {200, 70}, nullptr, false);
     s.yes = &bindPress(yes, &Button_YES::ButtonYes);
-    Text& yesText = ui::label(s.scene, yes.gameObject(), "text_yes", {100, 35}, {200, 70}, "YES", 36, kDark);
+    Text& yesText = ui::label(s.scene, yes.gameObject(), "text_yes", {100, 35}, {200, 70},
+                              ui::words(Language::English, TextId::MoreYes), 36, kDark);
     s.textYes = &yesText.gameObject().addComponent<Text_Yes>();
     s.textYes->language = s.language;
     s.textYes->text = Ref<Text>(yesText);
-    Button& no = s.button("button_no", {760, 390}, {200, 70}, ui::caption("no", "NO", kDark), false);
+    Button& no = s.button("button_no", {760, 390}, {200, 70},
+                          ui::caption("no", ui::words(Language::English, TextId::MoreNo), kDark), false);
     s.no = &bindPress(no, &Button_NO::ButtonNo);
 }
 
@@ -167,11 +169,14 @@ void buildMoreScene(Scene& scene) {
     // Revealed by the loader, so its picture is chosen with the language known. Bound to the
     // confirmation too, so the picture follows a switch at once.
     Button& rate =
-        s.button("button_rate", {1130, 80}, {240, 80}, ui::caption("rate_english", "RATE", kDark), false);
+        s.button("button_rate", {1130, 80}, {240, 80},
+                 ui::caption("rate_english", ui::words(Language::English, TextId::MoreRate), kDark), false);
     auto& rateButton = bindPress(rate, &Button_Rate::Rate);
     rateButton.language = s.language;
-    rateButton.rate_english = ui::caption("rate_english", "RATE", kDark);
-    rateButton.valorar_spanish = ui::caption("valorar_spanish", "VALORAR", kDark);
+    rateButton.rate_english =
+        ui::caption("rate_english", ui::words(Language::English, TextId::MoreRate), kDark);
+    rateButton.valorar_spanish =
+        ui::caption("valorar_spanish", ui::words(Language::Spanish, TextId::MoreRate), kDark);
     rateButton.sound_button = s.click;
     rateButton.reviewService = services.find<ReviewService>();
     Button& yes = *s.yes->gameObject().getComponent<Button>();

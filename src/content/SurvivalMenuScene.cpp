@@ -3,7 +3,6 @@
 #include "content/UiKit.hpp"
 #include "content/media/Sounds.hpp"
 #include "engine/Audio.hpp"
-#include "survival/menu/TextHints1.hpp"
 #include "survival/menu/ButtonDifficult.hpp"
 #include "survival/menu/ButtonExplore.hpp"
 #include "survival/menu/ButtonMenu.hpp"
@@ -20,6 +19,7 @@
 #include "survival/menu/SelectGM.hpp"
 #include "survival/menu/SelectMap.hpp"
 #include "survival/menu/SurvivalMenuTitle.hpp"
+#include "survival/menu/TextHints1.hpp"
 #include "survival/menu/TextLoading.hpp"
 #include "survival/menu/TextMap2.hpp"
 #include "survival/menu/TitleRecommendations.hpp"
@@ -69,11 +69,14 @@ struct SurvivalMenuParts {
 };
 
 void title(SurvivalMenuParts& m) {
-    Image& title = ui::image(m.scene, m.canvas, "SurvivalMenuTitle", {640, 660}, {700, 70},
-                             ui::caption("survival_english", "SURVIVAL", {0.85f, 0.1f, 0.1f, 1.0f}));
+    Image& title =
+        ui::image(m.scene, m.canvas, "SurvivalMenuTitle", {640, 660}, {700, 70},
+                  ui::caption("survival_english", ui::words(Language::English, TextId::SurvivalTitle),
+                              {0.85f, 0.1f, 0.1f, 1.0f}));
     auto& t = title.gameObject().addComponent<SurvivalMenuTitle>();
     t.survival_english = title.sprite;
-    t.survival_spanish = ui::caption("survival_spanish", "SUPERVIVENCIA", {0.85f, 0.1f, 0.1f, 1.0f});
+    t.survival_spanish = ui::caption("survival_spanish", ui::words(Language::Spanish, TextId::SurvivalTitle),
+                                     {0.85f, 0.1f, 0.1f, 1.0f});
     t.language = m.vars;
 }
 
@@ -93,12 +96,12 @@ void modes(SurvivalMenuParts& m) {
     const Ref<Text> description =
         caption<Description>(m.scene, m.canvas, "Description", {260, 320}, {460, 90}, 22, m.vars).text;
     Ref<Text> exploreText, normalText, difficultText;
-    Button& e =
-        captionedButton(m.scene, m.canvas, "ButtonExplore", {260, 520}, {300, 56}, "EXPLORE", exploreText);
-    Button& n =
-        captionedButton(m.scene, m.canvas, "ButtonNormal", {260, 460}, {300, 56}, "NORMAL", normalText);
-    Button& d = captionedButton(m.scene, m.canvas, "ButtonDifficult", {260, 400}, {300, 56}, "DIFFICULT",
-                                difficultText);
+    Button& e = captionedButton(m.scene, m.canvas, "ButtonExplore", {260, 520}, {300, 56},
+                                ui::words(Language::English, TextId::Explore), exploreText);
+    Button& n = captionedButton(m.scene, m.canvas, "ButtonNormal", {260, 460}, {300, 56},
+                                ui::words(Language::English, TextId::SurvivalNormal), normalText);
+    Button& d = captionedButton(m.scene, m.canvas, "ButtonDifficult", {260, 400}, {300, 56},
+                                ui::words(Language::English, TextId::Difficult), difficultText);
     // Explore and Difficult start a shade darker than the white a deselected mode turns.
     for (Button* b : {&e, &d})
         b->colors.normalColor = b->colors.highlightedColor = b->colors.selectedColor = kUntouched;
@@ -120,7 +123,8 @@ void mapsAndAdvice(SurvivalMenuParts& m) {
     caption<Objective>(m.scene, m.canvas, "Objective", {640, 250}, {900, 40}, 24, m.vars);
     caption<SelectMap>(m.scene, m.canvas, "SelectMap", {640, 580}, {380, 44}, 30, m.vars);
     Ref<Text> mapText;
-    Button& b = captionedButton(m.scene, m.canvas, "Map1", {640, 510}, {300, 70}, "HOUSE", mapText);
+    Button& b = captionedButton(m.scene, m.canvas, "Map1", {640, 510}, {300, 70},
+                                ui::words(Language::English, TextId::SurvivalMapHouse), mapText);
     auto& map1 = b.gameObject().addComponent<Map1>();
     map1.variables = m.vars;
     Ref<Map1> ref(map1);
@@ -143,11 +147,13 @@ GameObject& loadingScreen(SurvivalMenuParts& m, GameObject*& blocker) {
     blocker->setActive(false);
     GameObject& loading = ui::fullScreen(m.scene, cover, "LoadingScreen");
     loading.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 1.0f};
-    Image& picture = ui::image(m.scene, loading, "TextLoading", {640, 380}, {600, 80},
-                               ui::caption("loading_english", "LOADING...", kInk));
+    Image& picture = ui::image(
+        m.scene, loading, "TextLoading", {640, 380}, {600, 80},
+        ui::caption("loading_english", ui::words(Language::English, TextId::SurvivalLoading), kInk));
     auto& tl = picture.gameObject().addComponent<TextLoading>();
     tl.loading_english = picture.sprite;
-    tl.cargando_spanish = ui::caption("cargando_spanish", "CARGANDO...", kInk);
+    tl.cargando_spanish =
+        ui::caption("cargando_spanish", ui::words(Language::Spanish, TextId::SurvivalLoading), kInk);
     tl.language = m.vars;
     picture.gameObject().setActive(false);
     Text& hint = ui::label(m.scene, loading, "TextHints1", {640, 120}, {1000, 50}, "", 26,

@@ -5,16 +5,23 @@
 
 #include "engine/Scene.hpp"
 #include "engine/Ui.hpp"
+#include "text/Texts.hpp"
 
 namespace nw::ui {
 
 // A caption picture: the device draws the text with the bundled font.
 SpriteRef caption(const std::string& name, const std::string& text, glm::vec4 color = glm::vec4(1.0f));
 
+// A text of the tables in one language: a caption picture's words, or a label's first words.
+inline std::string words(Language language, TextId id) {
+    return std::string(textIn(language, id));
+}
+
 GameObject& canvas(Scene& scene, const std::string& name = "Canvas", int sortOrder = 0);
 
 // An element centred at `center` (canvas units from the bottom-left) of `size`.
-GameObject& element(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size);
+GameObject& element(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center,
+                    glm::vec2 size);
 
 // A full-screen element (backdrops, screens that cover everything).
 GameObject& fullScreen(Scene& scene, GameObject& parent, const std::string& name);

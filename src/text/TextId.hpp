@@ -59,8 +59,48 @@ enum class TextId : std::size_t {
     CableLooseAgain,
 
     // --- survival mode
+    TakeKey,
+    TakeFlashlight,
+    SurvivalTitle,
+    SelectGameMode,
+    Explore,
+    Difficult,
+    ExploreDescription,
+    NormalDescription,
+    DifficultDescription,
+    SelectMap,
+    ComingSoon,
+    Objective,
+    Recommendations,
+    RecommendStoryFirst,
+    RecommendHeadphones,
+    RecommendNight,
+    SurvivalPlay,
+    SurvivalMenu,
+    SurvivalLoading,
+    // shown as they are in either language
+    SurvivalNormal,
+    SurvivalMapHouse,
 
     // --- front end
+    MenuStoryMode,
+    MenuSurvival,
+    MenuMore,
+    MenuNewGame,
+    MenuContinue,
+    MenuBack,
+    MenuProgressLost,
+    MenuYes,
+    MenuLoading,
+    MoreLanguage,
+    MoreFollow,
+    MoreSure,
+    MoreYes,
+    MoreGames,
+    MoreRate,
+    // shown as they are in either language
+    MenuNo,
+    MoreNo,
 
     Count
 };

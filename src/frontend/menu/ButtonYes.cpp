@@ -10,8 +10,7 @@ void ButtonYes::Yes() {
     sound_button->play();
     hideBanner(ads);
     GameSave(engine().paths()).writeChapter(0);
-    loadingscreen->setActive(true);
-    loading->setActive(true);
+    showLoadingScreen();
     seguro->setActive(false);
     no->setActive(false);
     gameObject().setActive(false);

@@ -1,17 +1,11 @@
 #include "frontend/menu/MenuCaption.hpp"
 
-#include "engine/GameObject.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void MenuCaption::showCaption(const SpriteRef& english, const SpriteRef& spanish) const {
-    Image* image = gameObject().getComponent<Image>();
-    if (!image) throw NullReference(gameObject().name() + " has no image for its caption");
-    const int lang = language->language;
-    if (lang == 1)
-        image->sprite = spanish;
-    else if (lang == 0)
-        image->sprite = english;
+    showPicture(gameObject(), language->languageCode(), english, spanish);
 }
 
 }  // namespace nw

@@ -1,14 +1,13 @@
 #pragma once
-// A menu element whose caption is a picture that follows the language of the scene's Variables:
-// the Spanish picture for 1, the English one for 0, the scene's own picture for any other value.
+// A menu element whose caption is a picture in the player's language.
 #include "engine/Ui.hpp"
-#include "story/Variables.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
 class MenuCaption : public Component {
 public:
-    Ref<Variables> language;
+    Ref<LanguageSource> language;
 
 protected:
     // On the Image of this component's own object.

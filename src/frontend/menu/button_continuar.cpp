@@ -7,8 +7,7 @@ namespace nw {
 void button_continuar::Continuar() {
     hideBanner(ads);
     sound_button->play();
-    loading->setActive(true);
-    loadingscreen->setActive(true);
+    showLoadingScreen();
     newGame->setActive(false);
     back->setActive(false);
     gameObject().setActive(false);

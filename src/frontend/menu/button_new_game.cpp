@@ -13,8 +13,7 @@ void button_new_game::NewGame() {
     continuar->setActive(false);
     volver->setActive(false);
     if (chapter <= 0) {
-        loadingscreen->setActive(true);
-        loading->setActive(true);
+        showLoadingScreen();
     } else {
         seguro->setActive(true);
         yes->setActive(true);

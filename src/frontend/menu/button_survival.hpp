@@ -1,19 +1,15 @@
 #pragma once
 // Leaves for the survival menu once the click has played.
-#include "engine/Audio.hpp"
-#include "frontend/menu/MenuCaption.hpp"
-#include "platform/AdMediation.hpp"
+#include "frontend/menu/MenuButton.hpp"
 
 namespace nw {
 
-class button_survival final : public MenuCaption {
+class button_survival final : public MenuButton {
 public:
     SpriteRef survival_english, supervivencia_spanish;
-    Ref<AudioSource> sound_button;
-    AdMediation* ads = nullptr;
 
     void start() override { showCaption(survival_english, supervivencia_spanish); }
-    void SurvivalMode();
+    void SurvivalMode() { leaveFor("Survival_Menu"); }
 };
 
 }  // namespace nw

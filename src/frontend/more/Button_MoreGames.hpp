@@ -10,7 +10,7 @@ class Button_MoreGames final : public LocalizedLabel {
 public:
     UrlOpener* urlOpener = nullptr;
 
-    Button_MoreGames() : LocalizedLabel("MORE GAMES", "MÁS JUEGOS") {}
+    Button_MoreGames() : LocalizedLabel(TextId::MoreGames) {}
     void MoreGames() { openPage(urlOpener, product::kStoreDeveloperPage); }
 };
 

@@ -1,6 +1,6 @@
 #include "frontend/more/Button_Rate.hpp"
 
-#include "engine/GameObject.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
@@ -10,13 +10,7 @@ void Button_Rate::Rate() {
 }
 
 void Button_Rate::ChangeText() {
-    Image* image = gameObject().getComponent<Image>();
-    if (!image) throw NullReference(gameObject().name() + " has no image for its picture");
-    const int lang = language->language;
-    if (lang == 1)
-        image->sprite = valorar_spanish;
-    else if (lang == 0)
-        image->sprite = rate_english;
+    showPicture(gameObject(), language->languageCode(), rate_english, valorar_spanish);
 }
 
 }  // namespace nw

@@ -10,7 +10,7 @@ namespace nw {
 
 class Button_Rate final : public ReviewRequester {
 public:
-    Ref<LanguageLoader> language;
+    Ref<LanguageSource> language;
     SpriteRef rate_english, valorar_spanish;
     Ref<AudioSource> sound_button;
 

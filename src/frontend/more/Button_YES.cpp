@@ -8,11 +8,9 @@ namespace nw {
 
 void Button_YES::ButtonYes() {
     sound_button->play();
-    int& lang = language->language;
-    if (lang == 0)
-        lang = 1;
-    else if (lang == 1)
-        lang = 0;
+    // The other language; a code that is neither stays as it is.
+    if (const auto current = languageOf(language->language))
+        language->language = *current == Language::English ? 1 : 0;
     SaveLanguage();
 
     text_language_script->ChangeText();

@@ -3,15 +3,15 @@
 namespace nw {
 
 void LanguageButton::awake() {
-    if (language->language == code_) paint(kRed);
+    if (language->languageCode() == code_) paint(kRed);
 }
 
 void LanguageButton::ChangeColor() {
-    paint(language->language == code_ ? kRed : kWhite);
+    paint(language->languageCode() == code_ ? kRed : kWhite);
 }
 
 void LanguageButton::askToSwitch(const Ref<GameObject>& otherButton) {
-    if (language->language == code_) return;
+    if (language->languageCode() == code_) return;
     sound_button->play();
     otherButton->setActive(false);
     showNormalScreen(false);

@@ -12,7 +12,7 @@ public:
     static constexpr glm::vec4 kRed{1, 0, 0, 1};
     static constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
-    Ref<LanguageLoader> language;
+    Ref<LanguageSource> language;
     Ref<GameObject> button_yes, button_no;
 
     void awake() override;

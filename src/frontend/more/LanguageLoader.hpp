@@ -2,10 +2,11 @@
 // The More screen's language holder. It reads the language at start-up and only then reveals the
 // elements whose creation steps depend on it.
 #include "engine/GameObject.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
-class LanguageLoader final : public Component {
+class LanguageLoader final : public Component, public LanguageSource {
 public:
     int language = 0;  // 0 English, 1 Spanish
     Ref<GameObject> text_language, text_follow, button_english, button_espanol, button_moreGames;
@@ -13,6 +14,7 @@ public:
 
     void start() override;
     void Load();
+    std::int32_t languageCode() const override { return language; }
 };
 
 }  // namespace nw

@@ -1,48 +1,40 @@
 #pragma once
-// A label of the More screen with one text per language; any other language value leaves the
-// scene's text. Members differ only in their two texts.
-#include <string>
-
-#include "engine/Ui.hpp"
+// A label of the More screen written in the screen's language; members differ only in their text.
 #include "frontend/more/LanguageLoader.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
-class LocalizedLabel : public Component {
+class LocalizedLabel : public LocalizedCaption {
 public:
-    Ref<LanguageLoader> language;
-    Ref<Text> text;
+    Ref<LanguageSource> language;
 
     void awake() override { ChangeText(); }
-    void ChangeText();
+    // Also after a language switch.
+    void ChangeText() { writeIn(language->languageCode()); }
 
 protected:
-    LocalizedLabel(std::string english, std::string spanish)
-        : english_(std::move(english)), spanish_(std::move(spanish)) {}
-
-private:
-    std::string english_, spanish_;
+    using LocalizedCaption::LocalizedCaption;
 };
 
 class Text_Language final : public LocalizedLabel {
 public:
-    Text_Language() : LocalizedLabel("LANGUAGE", "IDIOMA") {}
+    Text_Language() : LocalizedLabel(TextId::MoreLanguage) {}
 };
 
-// Both texts are 14 characters, so the social icons after them line up in either language.
 class Text_Follow final : public LocalizedLabel {
 public:
-    Text_Follow() : LocalizedLabel("FOLLOW        ", "SIGUE A       ") {}
+    Text_Follow() : LocalizedLabel(TextId::MoreFollow) {}
 };
 
 class Text_Sure final : public LocalizedLabel {
 public:
-    Text_Sure() : LocalizedLabel("ARE YOU SURE?", "¿ESTÁS SEGURO?") {}
+    Text_Sure() : LocalizedLabel(TextId::MoreSure) {}
 };
 
 class Text_Yes final : public LocalizedLabel {
 public:
-    Text_Yes() : LocalizedLabel("YES", "SI") {}
+    Text_Yes() : LocalizedLabel(TextId::MoreYes) {}
 };
 
 }  // namespace nw

@@ -5,11 +5,7 @@ namespace nw {
 
 class ButtonDifficult final : public CaptionedModeButton {
 public:
-    Ref<Button> button_explore, button_normal;
-    ButtonDifficult() : CaptionedModeButton(2, "DIFFICULT", "DIFÍCIL") {}
-
-protected:
-    Ref<Button> buttonOf(std::int32_t otherMode) const override;
+    ButtonDifficult() : CaptionedModeButton(2, TextId::Difficult) {}
 };
 
 }  // namespace nw

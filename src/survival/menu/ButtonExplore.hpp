@@ -5,11 +5,7 @@ namespace nw {
 
 class ButtonExplore final : public CaptionedModeButton {
 public:
-    Ref<Button> button_normal, button_difficult;
-    ButtonExplore() : CaptionedModeButton(0, "EXPLORE", "EXPLORAR") {}
-
-protected:
-    Ref<Button> buttonOf(std::int32_t otherMode) const override;
+    ButtonExplore() : CaptionedModeButton(0, TextId::Explore) {}
 };
 
 }  // namespace nw

@@ -9,7 +9,7 @@ class ButtonMenu final : public SurvivalMenuCaption {
 public:
     Ref<AudioSource> sound_button;
 
-    ButtonMenu() : SurvivalMenuCaption("MENU", "MENÚ") {}
+    ButtonMenu() : SurvivalMenuCaption(TextId::SurvivalMenu) {}
     void Menu();
 
 private:

@@ -9,8 +9,4 @@ void ButtonNormal::start() {
     paintRed(ownButton());
 }
 
-Ref<Button> ButtonNormal::buttonOf(std::int32_t otherMode) const {
-    return otherMode == 0 ? button_explore : button_difficult;
-}
-
 }  // namespace nw

@@ -12,7 +12,7 @@ public:
     Ref<GameObject> loading_screen;
     Ref<AudioSource> sound_button;
 
-    ButtonPlay() : SurvivalMenuCaption("PLAY", "JUGAR") {}
+    ButtonPlay() : SurvivalMenuCaption(TextId::SurvivalPlay) {}
     void Play();
 };
 

@@ -1,13 +1,13 @@
 #pragma once
-#include "survival/menu/SurvivalMenuCaption.hpp"
 #include "survival/menu/ModeDescriptions.hpp"
+#include "survival/menu/SurvivalMenuCaption.hpp"
 
 namespace nw {
 
 // The mode description as the menu opens: Normal's.
 class Description final : public SurvivalMenuCaption {
 public:
-    Description() : SurvivalMenuCaption(kModeDescriptions[1][0], kModeDescriptions[1][1]) {}
+    Description() : SurvivalMenuCaption(kModeDescriptions[1]) {}
 };
 
 }  // namespace nw

@@ -1,20 +1,24 @@
 #include "survival/menu/ModeButton.hpp"
 
 #include "engine/GameObject.hpp"
+#include "interaction/LocalizedCaption.hpp"
 #include "survival/menu/ButtonPaint.hpp"
-#include "survival/LocalizedText.hpp"
 #include "survival/menu/ModeDescriptions.hpp"
 
 namespace nw {
 
 void ModeButton::start() {
-    language = variables->GetLanguage();
+    language = variables->languageCode();
 }
 
 Button& ModeButton::ownButton() const {
     Button* b = gameObject().getComponent<Button>();
     if (!b) throw NullReference("mode button without a Button");
     return *b;
+}
+
+const Ref<Button>& ModeButton::buttonOf(std::int32_t mode) const {
+    return mode == 0 ? button_explore : mode == 1 ? button_normal : button_difficult;
 }
 
 void ModeButton::SetGameMode() {
@@ -25,12 +29,12 @@ void ModeButton::SetGameMode() {
         paintRed(ownButton());
     }
     variables->gameMode = mode_;
-    writeLocalized(*description, language, kModeDescriptions[mode_][0], kModeDescriptions[mode_][1]);
+    writeCaption(*description, language, kModeDescriptions[mode_]);
 }
 
 void CaptionedModeButton::start() {
     ModeButton::start();
-    writeLocalized(*text, language, english_, spanish_);
+    writeCaption(*text, language, caption_);
 }
 
 }  // namespace nw

@@ -6,6 +6,7 @@
 #include "engine/Audio.hpp"
 #include "engine/Ui.hpp"
 #include "survival/menu/VariablesMenuSurvival.hpp"
+#include "text/TextId.hpp"
 
 namespace nw {
 
@@ -15,17 +16,18 @@ public:
     std::int32_t language = 0;
     Ref<Text> description;
     Ref<AudioSource> sound_button;
+    // The other two modes' buttons; a button's own slot stays empty.
+    Ref<Button> button_explore, button_normal, button_difficult;
 
     void start() override;
     void SetGameMode();
 
 protected:
     explicit ModeButton(std::int32_t mode) : mode_(mode) {}
-    // The button of one of the two other modes.
-    virtual Ref<Button> buttonOf(std::int32_t otherMode) const = 0;
     Button& ownButton() const;
 
 private:
+    const Ref<Button>& buttonOf(std::int32_t mode) const;
     std::int32_t mode_;
 };
 
@@ -36,12 +38,10 @@ public:
     void start() override;
 
 protected:
-    CaptionedModeButton(std::int32_t mode, const char* english, const char* spanish)
-        : ModeButton(mode), english_(english), spanish_(spanish) {}
+    CaptionedModeButton(std::int32_t mode, TextId caption) : ModeButton(mode), caption_(caption) {}
 
 private:
-    const char* english_;
-    const char* spanish_;
+    TextId caption_;
 };
 
 }  // namespace nw

@@ -5,7 +5,7 @@ namespace nw {
 
 class Rec1 final : public SurvivalMenuCaption {
 public:
-    Rec1() : SurvivalMenuCaption("1. Complete story mode.", "1. Completar el modo historia.") {}
+    Rec1() : SurvivalMenuCaption(TextId::RecommendStoryFirst) {}
 };
 
 }  // namespace nw

@@ -5,7 +5,7 @@ namespace nw {
 
 class Rec2 final : public SurvivalMenuCaption {
 public:
-    Rec2() : SurvivalMenuCaption("2. Use headphones.", "2. Usar auriculares.") {}
+    Rec2() : SurvivalMenuCaption(TextId::RecommendHeadphones) {}
 };
 
 }  // namespace nw

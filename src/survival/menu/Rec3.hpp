@@ -5,7 +5,7 @@ namespace nw {
 
 class Rec3 final : public SurvivalMenuCaption {
 public:
-    Rec3() : SurvivalMenuCaption("3. Play at night.", "3. Juega por la noche.") {}
+    Rec3() : SurvivalMenuCaption(TextId::RecommendNight) {}
 };
 
 }  // namespace nw

@@ -5,7 +5,7 @@ namespace nw {
 
 class SelectGM final : public SurvivalMenuCaption {
 public:
-    SelectGM() : SurvivalMenuCaption("SELECT GAME MODE:", "MODO DE JUEGO:") {}
+    SelectGM() : SurvivalMenuCaption(TextId::SelectGameMode) {}
 };
 
 }  // namespace nw

@@ -5,7 +5,7 @@ namespace nw {
 
 class SelectMap final : public SurvivalMenuCaption {
 public:
-    SelectMap() : SurvivalMenuCaption("SELECT MAP:", "SELECCIONA MAPA:") {}
+    SelectMap() : SurvivalMenuCaption(TextId::SelectMap) {}
 };
 
 }  // namespace nw

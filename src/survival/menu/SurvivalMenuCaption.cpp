@@ -1,12 +1,10 @@
 #include "survival/menu/SurvivalMenuCaption.hpp"
 
-#include "survival/LocalizedText.hpp"
-
 namespace nw {
 
 void SurvivalMenuCaption::start() {
-    language = variables->GetLanguage();
-    writeLocalized(*text, language, english_, spanish_);
+    language = variables->languageCode();
+    writeIn(language);
 }
 
 }  // namespace nw

@@ -1,28 +1,23 @@
 #pragma once
-// A survival-menu label written once at start-up in the player's language; any other language code
-// leaves the scene's text. The family differs only in its two sentences.
+// A survival-menu label written once at start-up in the player's language. The family differs only
+// in its text.
 #include <cstdint>
-#include <string>
 
-#include "engine/Ui.hpp"
+#include "interaction/LocalizedCaption.hpp"
 #include "survival/menu/VariablesMenuSurvival.hpp"
 
 namespace nw {
 
-class SurvivalMenuCaption : public Component {
+class SurvivalMenuCaption : public LocalizedCaption {
 public:
+    // The menu's holder, not only its language: the play button stores the chosen mode and map in it.
     Ref<VariablesMenuSurvival> variables;
     std::int32_t language = 0;
-    Ref<Text> text;
 
     void start() override;
 
 protected:
-    SurvivalMenuCaption(std::string english, std::string spanish)
-        : english_(std::move(english)), spanish_(std::move(spanish)) {}
-
-private:
-    std::string english_, spanish_;
+    using LocalizedCaption::LocalizedCaption;
 };
 
 }  // namespace nw

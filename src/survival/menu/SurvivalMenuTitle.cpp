@@ -1,11 +1,11 @@
 #include "survival/menu/SurvivalMenuTitle.hpp"
 
-#include "survival/LanguagePicture.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void SurvivalMenuTitle::start() {
-    showLanguagePicture(gameObject(), language->GetLanguage(), survival_english, survival_spanish);
+    showPicture(gameObject(), language->languageCode(), survival_english, survival_spanish);
 }
 
 }  // namespace nw

@@ -1,11 +1,11 @@
 #include "survival/menu/TextLoading.hpp"
 
-#include "survival/LanguagePicture.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void TextLoading::awake() {
-    showLanguagePicture(gameObject(), language->GetLanguage(), loading_english, cargando_spanish);
+    showPicture(gameObject(), language->languageCode(), loading_english, cargando_spanish);
 }
 
 }  // namespace nw

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Ui.hpp"
-#include "survival/menu/VariablesMenuSurvival.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
@@ -8,7 +8,7 @@ namespace nw {
 class TextLoading final : public Component {
 public:
     SpriteRef loading_english, cargando_spanish;
-    Ref<VariablesMenuSurvival> language;
+    Ref<LanguageSource> language;
     void awake() override;
 };
 

@@ -5,7 +5,7 @@ namespace nw {
 
 class TextMap2 final : public SurvivalMenuCaption {
 public:
-    TextMap2() : SurvivalMenuCaption("COMING SOON", "PRÓXIMAMENTE") {}
+    TextMap2() : SurvivalMenuCaption(TextId::ComingSoon) {}
 };
 
 }  // namespace nw

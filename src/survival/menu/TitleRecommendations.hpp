@@ -5,7 +5,7 @@ namespace nw {
 
 class TitleRecommendations final : public SurvivalMenuCaption {
 public:
-    TitleRecommendations() : SurvivalMenuCaption("RECOMMENDATIONS:", "RECOMENDACIONES:") {}
+    TitleRecommendations() : SurvivalMenuCaption(TextId::Recommendations) {}
 };
 
 }  // namespace nw

@@ -3,29 +3,18 @@
 namespace nw {
 
 void AnaSentada::awake() {
-    gameMode = variables->gameMode;
-    time = gameMode == 1 ? kNormalSeconds : kOtherSeconds;
-    time_resta = time - kSoundAfterSeconds;
+    AnaCountdown::awake();
+    time_resta = time - 2.0f;
 }
 
-void AnaSentada::update() {
-    time = time - deltaTime();
-    if (hasSound && !sound_played && time < time_resta) {
-        sound_ana->play();
-        sound_played = true;
-    }
-    if (time < 0.0f) {
-        osito_cuerpo->setActive(true);
-        muerte->setActive(true);
-        gameObject().setActive(false);
-    }
+void AnaSentada::timeRanOut() {
+    osito_cuerpo->setActive(true);
+    muerte->setActive(true);
 }
 
-void AnaSentada::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("Player")) return;
+void AnaSentada::touched() {
     osito_cuerpo->setActive(true);
     cabeza_osito->setActive(true);
-    gameObject().setActive(false);
 }
 
 }  // namespace nw

@@ -1,11 +1,11 @@
 #include "survival/run/ButtonLinternaS.hpp"
 
-#include "survival/LocalizedText.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void ButtonLinternaS::start() {
-    writeLocalized(*button_text, language->language, "Take", "Coger");
+    writeCaption(*button_text, language->languageCode(), TextId::TakeFlashlight);
 }
 
 void ButtonLinternaS::TakeLinterna() {

@@ -6,11 +6,13 @@ namespace nw {
 // The attic key: the basement's or the main door's.
 class ButtonLlaveDesvan final : public LowerKeyPickupButton {
 public:
+    ButtonLlaveDesvan()
+        : LowerKeyPickupButton({&GenerarLlaves::GetLlaveDesvan,
+                                {&VariablesSurvival::llave_sotano, &VariablesSurvival::llave_principal}}) {}
     Ref<GameObject> text_llave_desvan;
 
 protected:
     GameObject& message() const override { return *text_llave_desvan; }
-    void takeKey() override;
 };
 
 }  // namespace nw

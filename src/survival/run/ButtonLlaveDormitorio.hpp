@@ -7,13 +7,15 @@ namespace nw {
 // the message ends.
 class ButtonLlaveDormitorio final : public KeyPickupButton {
 public:
+    ButtonLlaveDormitorio()
+        : KeyPickupButton({&GenerarLlaves::GetLlaveDormitorio,
+                           {&VariablesSurvival::llave_trastero, &VariablesSurvival::llave_salon}}) {}
     Ref<GameObject> llave;
     Ref<GameObject> text_llave_dormitorio;
 
 protected:
     GameObject& keyModel() const override { return *llave; }
     GameObject& message() const override { return *text_llave_dormitorio; }
-    void takeKey() override;
     bool showsMessage() override;
 };
 

@@ -7,6 +7,10 @@ namespace nw {
 // The salon key.
 class ButtonLlaveSalon final : public KeyPickupButton {
 public:
+    ButtonLlaveSalon()
+        : KeyPickupButton({&GenerarLlaves::GetLlaveSalon,
+                           {&VariablesSurvival::llave_trastero, &VariablesSurvival::llave_desvan,
+                            &VariablesSurvival::llave_sotano}}) {}
     Ref<GameObject> llave;
     Ref<GameObject> text_llave_salon;
     Ref<AudioSource> audio_clock;  // the salon's clock; the pick-up leaves it alone
@@ -14,7 +18,6 @@ public:
 protected:
     GameObject& keyModel() const override { return *llave; }
     GameObject& message() const override { return *text_llave_salon; }
-    void takeKey() override;
     bool showsMessage() override { return usualMessageRule(); }
 };
 

@@ -11,14 +11,4 @@ void ButtonLlaveTrastero::extraStep() {
     }
 }
 
-void ButtonLlaveTrastero::takeKey() {
-    const std::int32_t door = generador_llaves->GetLlaveTrastero();
-    if (door == 0)
-        language->llave_salon = 1;
-    else if (door == 1)
-        language->llave_desvan = 1;
-    else
-        language->llave_sotano = 1;
-}
-
 }  // namespace nw

@@ -6,6 +6,10 @@ namespace nw {
 // The storage-room key. Taking it may put the room's light out.
 class ButtonLlaveTrastero final : public KeyPickupButton {
 public:
+    ButtonLlaveTrastero()
+        : KeyPickupButton({&GenerarLlaves::GetLlaveTrastero,
+                           {&VariablesSurvival::llave_salon, &VariablesSurvival::llave_desvan,
+                            &VariablesSurvival::llave_sotano}}) {}
     Ref<GameObject> llave;
     Ref<GameObject> text_llave_trastero;
     Ref<AudioSource> sound_light;
@@ -16,7 +20,6 @@ protected:
     GameObject& keyModel() const override { return *llave; }
     GameObject& message() const override { return *text_llave_trastero; }
     void extraStep() override;
-    void takeKey() override;
     bool showsMessage() override { return usualMessageRule(); }
 };
 

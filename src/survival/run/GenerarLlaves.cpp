@@ -4,6 +4,11 @@
 #include "persistence/SaveFile.hpp"
 
 namespace nw {
+namespace {
+constexpr const char* kTrasteroLines[] = {"Llave trastero: Salon", "Llave trastero: Desvan",
+                                          "Llave trastero: Sotano"};
+constexpr const char* kSalonLines[] = {"Llave Salon: Trastero", "Llave Salon: Desvan", "Llave Salon: Sotano"};
+}  // namespace
 
 void GenerarLlaves::start() {
     Log& log = engine().log();
@@ -23,26 +28,12 @@ void GenerarLlaves::start() {
         llave_principal = 1;
         log.write("Llave principal: Desvan");
     }
-    if (llave_dormitorio == 0) {
-        llave_trastero = 0;
-        log.write("Llave trastero: Salon");
-    } else if (llave_principal == 0) {
-        llave_trastero = 1;
-        log.write("Llave trastero: Desvan");
-    } else {
-        llave_trastero = 2;
-        log.write("Llave trastero: Sotano");
-    }
-    if (llave_dormitorio == 1) {
-        llave_salon = 0;
-        log.write("Llave Salon: Trastero");
-    } else if (llave_principal == 0) {
-        llave_salon = 1;
-        log.write("Llave Salon: Desvan");
-    } else {
-        llave_salon = 2;
-        log.write("Llave Salon: Sotano");
-    }
+    // The storage room and the salon draw alike: the room the bedroom key opens holds the other one's
+    // key; the other holds the attic's while the main-door key lies in the basement, else the basement's.
+    llave_trastero = llave_dormitorio == 0 ? 0 : llave_principal == 0 ? 1 : 2;
+    log.write(kTrasteroLines[llave_trastero]);
+    llave_salon = llave_dormitorio == 1 ? 0 : llave_principal == 0 ? 1 : 2;
+    log.write(kSalonLines[llave_salon]);
     if (llave_principal == 1) {
         llave_sotano = llave_desvan = 1;
         log.write("Llave Sotano: Desvan");
@@ -55,35 +46,32 @@ void GenerarLlaves::start() {
 }
 
 std::int32_t GenerarLlaves::GetLlaveDormitorio() {
-    engine().log().write(llave_dormitorio == 0 ? "Tienes la llave del Trastero"
-                                               : "Tienes la llave del Salon");
-    return llave_dormitorio;
+    return said(llave_dormitorio, {"Tienes la llave del Trastero", "Tienes la llave del Salon"});
 }
 
 std::int32_t GenerarLlaves::GetLlaveTrastero() {
-    engine().log().write(llave_trastero == 0   ? "Tienes la llave del Salon"
-                         : llave_trastero == 1 ? "Tienes la llave del Desvan"
-                                               : "Tienes la llave del Sotano");
-    return llave_trastero;
+    return said(llave_trastero,
+                {"Tienes la llave del Salon", "Tienes la llave del Desvan", "Tienes la llave del Sotano"});
 }
 
 std::int32_t GenerarLlaves::GetLlaveSalon() {
-    engine().log().write(llave_salon == 0   ? "Tienes la llave del Trastero"
-                         : llave_salon == 1 ? "Tienes la llave del Desvan"
-                                            : "Tienes la llave del Sotano");
-    return llave_salon;
+    return said(llave_salon,
+                {"Tienes la llave del Trastero", "Tienes la llave del Desvan", "Tienes la llave del Sotano"});
 }
 
 std::int32_t GenerarLlaves::GetLlaveSotano() {
-    engine().log().write(llave_sotano == 0 ? "Tienes la llave de la Puerta Principal"
-                                           : "Tienes la llave del Desvan");
-    return llave_sotano;
+    return said(llave_sotano, {"Tienes la llave de la Puerta Principal", "Tienes la llave del Desvan"});
 }
 
 std::int32_t GenerarLlaves::GetLlaveDesvan() {
-    engine().log().write(llave_desvan == 0 ? "Tienes la llave del Sotano"
-                                           : "Tienes la llave de la Puerta Principal");
-    return llave_desvan;
+    return said(llave_desvan, {"Tienes la llave del Sotano", "Tienes la llave de la Puerta Principal"});
+}
+
+std::int32_t GenerarLlaves::said(std::int32_t door, std::initializer_list<const char*> lines) {
+    // A value the draw never gives (a scene or test may set one) takes the last line.
+    const auto last = static_cast<std::int32_t>(lines.size()) - 1;
+    engine().log().write(lines.begin()[door >= 0 && door < last ? door : last]);
+    return door;
 }
 
 }  // namespace nw

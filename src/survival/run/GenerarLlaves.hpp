@@ -1,6 +1,7 @@
 #pragma once
 // The run's key chain: which door the key lying in each room opens, drawn once at start-up.
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/Component.hpp"
 
@@ -23,6 +24,10 @@ public:
     std::int32_t GetLlaveSalon();
     std::int32_t GetLlaveSotano();
     std::int32_t GetLlaveDesvan();
+
+private:
+    // Logs the line of `door` (the last one for any value past the others) and returns it.
+    std::int32_t said(std::int32_t door, std::initializer_list<const char*> lines);
 };
 
 }  // namespace nw

@@ -1,12 +1,12 @@
 #include "survival/run/KeyPickupButton.hpp"
 
 #include "engine/Engine.hpp"
-#include "survival/LocalizedText.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void KeyPickupButton::start() {
-    writeLocalized(*button_text, language->language, "Take key", "Coger llave");
+    writeCaption(*button_text, language->languageCode(), TextId::TakeKey);
 }
 
 void KeyPickupButton::CogerLlave() {
@@ -20,6 +20,12 @@ void KeyPickupButton::CogerLlave() {
     else
         destroy(message());
     destroy(gameObject());
+}
+
+void KeyPickupButton::takeKey() {
+    const std::int32_t door = (generador_llaves.get()->*doors_.query)();
+    const auto last = static_cast<std::int32_t>(doors_.flags.size()) - 1;
+    (*language).*doors_.flags[door >= 0 && door < last ? door : last] = 1;
 }
 
 float KeyPickupButton::draw() const {

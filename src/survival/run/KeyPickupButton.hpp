@@ -1,7 +1,9 @@
 #pragma once
 // Taking a key: the sound, the key and its light go, the generator says which door the key opens and
 // the run's flag for that door is set, then the key's message is either shown or dropped for good.
-// Members differ in their key model's field, an extra step, the query, and the message rule.
+// Members differ in their key model's field, an extra step, their row of doors, and the message rule.
+#include <vector>
+
 #include "engine/Audio.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Ui.hpp"
@@ -9,6 +11,13 @@
 #include "survival/run/VariablesSurvival.hpp"
 
 namespace nw {
+
+// Which door a key opens: the generator's answer for this key picks one of its doors' flags, the
+// last one for any answer past the others.
+struct KeyDoors {
+    std::int32_t (GenerarLlaves::*query)();
+    std::vector<std::int32_t VariablesSurvival::*> flags;
+};
 
 class KeyPickupButton : public Component {
 public:
@@ -22,14 +31,18 @@ public:
     void CogerLlave();
 
 protected:
+    explicit KeyPickupButton(KeyDoors doors) : doors_(std::move(doors)) {}
     virtual GameObject& keyModel() const = 0;
     virtual GameObject& message() const = 0;
     virtual void extraStep() {}
-    virtual void takeKey() = 0;       // ask the generator, set the door's flag
     virtual bool showsMessage() = 0;  // the message rule; draws only where it needs to
     // The usual rule: never in Difficult, else shown when a draw falls below 0.3.
     bool usualMessageRule() const;
     float draw() const;
+
+private:
+    void takeKey();
+    KeyDoors doors_;
 };
 
 // The basement and attic keys: one of them opens the main door, and that one always names itself.
@@ -39,6 +52,7 @@ public:
     Ref<GameObject> trigger;  // placed inactive; the pick-up wakes it
 
 protected:
+    using KeyPickupButton::KeyPickupButton;
     GameObject& keyModel() const override { return *llave_obj; }
     void extraStep() override { trigger->setActive(true); }
     bool showsMessage() override { return language->llave_principal == 1 || usualMessageRule(); }
