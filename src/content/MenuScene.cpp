@@ -16,6 +16,7 @@
 #include "frontend/menu/button_new_game.hpp"
 #include "frontend/menu/button_story_mode.hpp"
 #include "frontend/menu/button_survival.hpp"
+#include "story/Variables.hpp"
 
 namespace nw {
 namespace {

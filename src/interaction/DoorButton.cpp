@@ -1,11 +1,11 @@
 #include "interaction/DoorButton.hpp"
 
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void DoorButton::start() {
-    writeText(*button_text, languageSource().languageCode(), TextId::OpenDoor);
+    writeCaption(*button_text, languageSource().languageCode(), TextId::OpenDoor);
     _animator = door->getComponent<Animator>();
 }
 

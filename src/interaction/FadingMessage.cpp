@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "interaction/FadeTextToFullAlpha.hpp"
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
@@ -29,7 +29,7 @@ void FadingMessage::update() {
 void FadingMessage::show() {
     const int row = sentenceRow();
     const auto sentence = row >= 0 ? data().sentences.at(row) : std::nullopt;
-    if (sentence) writeText(*text, language, *sentence);
+    if (sentence) writeCaption(*text, language, *sentence);
     startRoutine(FadeTextToFullAlpha(data().fadeSeconds, text));
     text1printed = true;
 }

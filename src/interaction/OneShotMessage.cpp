@@ -2,14 +2,14 @@
 
 #include "engine/GameObject.hpp"
 #include "interaction/FadeTextToFullAlpha.hpp"
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void OneShotMessage::awake() {
     language = variables->languageCode();
     text = gameObject().getComponent<Text>();
-    writeText(*text, language, *data().sentences.front());
+    writeCaption(*text, language, *data().sentences.front());
     startRoutine(FadeTextToFullAlpha(data().fadeSeconds, text));
 }
 

@@ -1,7 +1,7 @@
 #include "interaction/WakeUpSequence.hpp"
 
 #include "interaction/FadeTextToFullAlpha.hpp"
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
@@ -29,7 +29,7 @@ void WakeUpSequence::update() {
 }
 
 void WakeUpSequence::Think(TextId sentence) {
-    writeText(*text, language, sentence);
+    writeCaption(*text, language, sentence);
     // Story chapters: a second thought in the same frame restarts the fade from transparent.
     if (script_.oneFadeAtATime) stopAllRoutines();
     startRoutine(FadeTextToFullAlpha(kFadeSeconds, text));

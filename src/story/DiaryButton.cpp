@@ -1,13 +1,13 @@
 #include "story/DiaryButton.hpp"
 
 #include "engine/Physics.hpp"
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void DiaryButton::Caption(TextId caption) {
     language = variables->languageCode();
-    writeText(*button_text, language, caption);
+    writeCaption(*button_text, language, caption);
 }
 
 void DiaryButton::ShowPages(bool shown) const {

@@ -1,12 +1,12 @@
 #include "story/PillButton.hpp"
 
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void PillButton::start() {
     language = variables->languageCode();
-    writeText(*button_text, language, TextId::TakePill);
+    writeCaption(*button_text, language, TextId::TakePill);
 }
 
 void PillButton::TakePill() {

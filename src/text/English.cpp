@@ -59,7 +59,6 @@ constexpr Entry kEnglish[] = {
      "The cable is loose again, I have to go up to the storage room and fix it now!"},
 
     // --- survival mode
-    {TextId::TakeKey, "Take key"},
     {TextId::TakeFlashlight, "Take"},
     {TextId::SurvivalTitle, "SURVIVAL"},
     {TextId::SelectGameMode, "SELECT GAME MODE:"},

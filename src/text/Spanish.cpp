@@ -60,7 +60,6 @@ constexpr Entry kSpanish[] = {
      "Ya está otra vez el cable suelto. ¡Tengo que subir al trastero y arreglarlo ya!"},
 
     // --- survival mode
-    {TextId::TakeKey, "Coger llave"},
     {TextId::TakeFlashlight, "Coger"},
     {TextId::SurvivalTitle, "SUPERVIVENCIA"},
     {TextId::SelectGameMode, "MODO DE JUEGO:"},

@@ -59,7 +59,6 @@ enum class TextId : std::size_t {
     CableLooseAgain,
 
     // --- survival mode
-    TakeKey,
     TakeFlashlight,
     SurvivalTitle,
     SelectGameMode,

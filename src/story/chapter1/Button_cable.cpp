@@ -1,11 +1,11 @@
 #include "story/chapter1/Button_cable.hpp"
 
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void Button_cable::start() {
-    writeText(*button_text, language->languageCode(), TextId::FixCable);
+    writeCaption(*button_text, language->languageCode(), TextId::FixCable);
 }
 
 void Button_cable::FixCable() {

@@ -1,11 +1,11 @@
 #include "story/chapter1/Button_llave.hpp"
 
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void Button_llave::start() {
-    writeText(*button_text, language->languageCode(), TextId::TakeKey);
+    writeCaption(*button_text, language->languageCode(), TextId::TakeKey);
 }
 
 void Button_llave::CogerLlave() {

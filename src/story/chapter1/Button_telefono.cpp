@@ -1,12 +1,12 @@
 #include "story/chapter1/Button_telefono.hpp"
 
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void Button_telefono::awake() {
     language = variables->languageCode();
-    writeText(*button_text, language, TextId::AnswerPhone);
+    writeCaption(*button_text, language, TextId::AnswerPhone);
 }
 
 void Button_telefono::AnswerTelephone() {

@@ -1,12 +1,12 @@
 #include "story/chapter1/Panel.hpp"
 
 #include "engine/Engine.hpp"
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void Panel::awake() {
-    writeText(*text, language->languageCode(), TextId::MoveCamera);
+    writeCaption(*text, language->languageCode(), TextId::MoveCamera);
 }
 
 void Panel::onEnable() {

@@ -1,7 +1,7 @@
 #include "story/chapter1/Telephone_anim.hpp"
 
 #include "interaction/FadeTextToFullAlpha.hpp"
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
@@ -13,7 +13,7 @@ void Telephone_anim::awake() {
 
 void Telephone_anim::onTime() {
     if (timeLeft <= kThoughtAt && !text1printed) {
-        writeText(*text, language, TextId::CableLooseAgain);
+        writeCaption(*text, language, TextId::CableLooseAgain);
         startRoutine(FadeTextToFullAlpha(kFadeSeconds, text));
         text1printed = true;
         telefono->setActive(true);

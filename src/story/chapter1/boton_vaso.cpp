@@ -1,11 +1,11 @@
 #include "story/chapter1/boton_vaso.hpp"
 
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void boton_vaso::start() {
-    writeText(*button_text, language->languageCode(), TextId::DrinkWater);
+    writeCaption(*button_text, language->languageCode(), TextId::DrinkWater);
 }
 
 void boton_vaso::DrinkWater() {

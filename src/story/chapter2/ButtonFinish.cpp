@@ -1,11 +1,11 @@
 #include "story/chapter2/ButtonFinish.hpp"
 
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 
 namespace nw {
 
 void ButtonFinish::start() {
-    writeText(*button_text, language->languageCode(), TextId::Sleep);
+    writeCaption(*button_text, language->languageCode(), TextId::Sleep);
 }
 
 void ButtonFinish::Sleep() {

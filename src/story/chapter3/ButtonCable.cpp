@@ -1,12 +1,12 @@
 #include "story/chapter3/ButtonCable.hpp"
 
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 #include "story/ChapterProgress.hpp"
 
 namespace nw {
 
 void ButtonCable::awake() {
-    writeText(*button_text, language->languageCode(), TextId::Fix);
+    writeCaption(*button_text, language->languageCode(), TextId::Fix);
 }
 
 void ButtonCable::Arreglar() {

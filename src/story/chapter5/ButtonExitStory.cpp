@@ -1,14 +1,14 @@
 #include "story/chapter5/ButtonExitStory.hpp"
 
 #include "engine/Engine.hpp"
-#include "interaction/LocalizedLabel.hpp"
+#include "interaction/LocalizedCaption.hpp"
 #include "story/chapter5/StoryInterstitialHandler.hpp"
 
 namespace nw {
 
 void ButtonExitStory::awake() {
     language = variables->languageCode();
-    writeText(*button_text, language, TextId::ExitStory);
+    writeCaption(*button_text, language, TextId::ExitStory);
 }
 
 void ButtonExitStory::start() {
