@@ -1,28 +1,27 @@
-#include "content/BindPress.hpp"
-#include "content/media/Sounds.hpp"
+#include "content/ContentKit.hpp"
 #include "content/Scenes.hpp"
-#include "content/UiKit.hpp"
+#include "content/media/Sounds.hpp"
 #include "frontend/ads/BannerMenu.hpp"
+#include "frontend/ads/MenuAD.hpp"
 #include "frontend/menu/Butto_Back.hpp"
 #include "frontend/menu/ButtonNo.hpp"
 #include "frontend/menu/ButtonYes.hpp"
 #include "frontend/menu/LoadingScreen.hpp"
-#include "frontend/ads/MenuAD.hpp"
 #include "frontend/menu/Seguro.hpp"
+#include "frontend/menu/TextDiary.hpp"
 #include "frontend/menu/button_continuar.hpp"
 #include "frontend/menu/button_loading.hpp"
 #include "frontend/menu/button_more.hpp"
 #include "frontend/menu/button_new_game.hpp"
 #include "frontend/menu/button_story_mode.hpp"
 #include "frontend/menu/button_survival.hpp"
-#include "frontend/menu/TextDiary.hpp"
 
 namespace nw {
 namespace {
 
 constexpr glm::vec2 kButtonSize{460, 84};
 constexpr glm::vec2 kTop{640, 430}, kMiddle{640, 330}, kBottom{640, 230};
-constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};   // on the dark backdrop
+constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};    // on the dark backdrop
 constexpr glm::vec4 kDark{0.05f, 0.05f, 0.05f, 1.0f};  // on a button
 
 SpriteRef picture(const char* field, const char* text, glm::vec4 ink = kInk) {
@@ -60,14 +59,14 @@ struct Menu {
 };
 
 void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, GameObject& more) {
-    auto& newGame = bindPress(m.button("button_new_game", kTop, nullptr, false), &button_new_game::NewGame);
+    auto& newGame = kit::press(m.button("button_new_game", kTop, nullptr, false), &button_new_game::NewGame);
     pictures(newGame, &button_new_game::newGame_english, {"newGame_english", "NEW GAME"},
              &button_new_game::nuevaPartida_spanish, {"nuevaPartida_spanish", "NUEVA PARTIDA"});
     auto& continuar =
-        bindPress(m.button("button_continuar", kMiddle, nullptr, false), &button_continuar::Continuar);
+        kit::press(m.button("button_continuar", kMiddle, nullptr, false), &button_continuar::Continuar);
     pictures(continuar, &button_continuar::continue_english, {"continue_english", "CONTINUE"},
              &button_continuar::continuar_spanish, {"continuar_spanish", "CONTINUAR"});
-    auto& back = bindPress(m.button("Butto_Back", kBottom, nullptr, false), &Butto_Back::Back);
+    auto& back = kit::press(m.button("Butto_Back", kBottom, nullptr, false), &Butto_Back::Back);
     pictures(back, &Butto_Back::back_english, {"back_english", "BACK"}, &Butto_Back::volver_spanish,
              {"volver_spanish", "VOLVER"});
 
@@ -77,21 +76,19 @@ void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, Game
     pictures(seguro, &Seguro::seguro_english, {"seguro_english", "ARE YOU SURE? YOUR PROGRESS WILL BE LOST"},
              &Seguro::seguro_spanish, {"seguro_spanish", "¿SEGURO? PERDERÁS TU PROGRESO"});
     seguroObject.setActive(false);
-    auto& yes = bindPress(m.button("ButtonYes", {500, 310}, nullptr, false), &ButtonYes::Yes);
+    auto& yes = kit::press(m.button("ButtonYes", {500, 310}, nullptr, false), &ButtonYes::Yes);
     pictures(yes, &ButtonYes::yes_english, {"yes_english", "YES"}, &ButtonYes::si_spanish,
              {"si_spanish", "SI"});
-    auto& no = bindPress(m.button("ButtonNo", {780, 310}, picture("no", "NO", kDark), false), &ButtonNo::No);
+    auto& no = kit::press(m.button("ButtonNo", {780, 310}, picture("no", "NO", kDark), false), &ButtonNo::No);
 
     // The loading screen covers everything, its caption drawn on top.
     GameObject& screen = ui::fullScreen(m.scene, m.canvas, "LoadingScreen");
     screen.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 1.0f};
     auto& loadingScreen = screen.addComponent<LoadingScreen>();
     // The diary hint fades in on the loading screen; transparent until it writes its sentence.
-    Text& diaryText = ui::label(m.scene, screen, "text_diary", {640, 400}, {1000, 60}, "", 30,
-                                {kInk.r, kInk.g, kInk.b, 0.0f});
-    GameObject& diary = diaryText.gameObject();
+    GameObject& diary =
+        kit::messageLabel(m.scene, screen, "text_diary", {640, 400}, {1000, 60}, 30, kInk).gameObject();
     diary.addComponent<TextDiary>().variables = m.language;
-    diary.setActive(false);
     loadingScreen.text_diary = Ref<GameObject>(diary);
     screen.setActive(false);
     GameObject& loadingObject =
@@ -137,8 +134,7 @@ void buildMenuScene(Scene& scene) {
     AdMediation* ads = scene.engine().services().find<AdMediation>();
     scene.createObject("Main Camera").addComponent<Camera>();
     Ref<Variables> language(scene.createObject("Variables").addComponent<Variables>());
-    AudioSource& click = scene.createObject("sound_button").addComponent<AudioSource>();
-    click.clip = media::sound(media::Sound::Click);
+    AudioSource& click = kit::sound(scene, "sound_button", media::sound(media::Sound::Click));
 
     GameObject& canvas = ui::canvas(scene);
     ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.03f, 0.05f, 1.0f})
@@ -148,13 +144,14 @@ void buildMenuScene(Scene& scene) {
         .raycastTarget = false;
     Menu m{scene, canvas, language, Ref<AudioSource>(click), ads};
 
-    auto& story = bindPress(m.button("button_story_mode", kTop, nullptr), &button_story_mode::StoryMode);
+    auto& story = kit::press(m.button("button_story_mode", kTop, nullptr), &button_story_mode::StoryMode);
     pictures(story, &button_story_mode::storyMode_english, {"storyMode_english", "STORY MODE"},
              &button_story_mode::storyMode_spanish, {"storyMode_spanish", "MODO HISTORIA"});
-    auto& survival = bindPress(m.button("button_survival", kMiddle, nullptr), &button_survival::SurvivalMode);
+    auto& survival =
+        kit::press(m.button("button_survival", kMiddle, nullptr), &button_survival::SurvivalMode);
     pictures(survival, &button_survival::survival_english, {"survival_english", "SURVIVAL"},
              &button_survival::supervivencia_spanish, {"supervivencia_spanish", "SUPERVIVENCIA"});
-    auto& more = bindPress(m.button("button_more", kBottom, nullptr), &button_more::ButtonMore);
+    auto& more = kit::press(m.button("button_more", kBottom, nullptr), &button_more::ButtonMore);
     pictures(more, &button_more::more_english, {"more_english", "MORE"}, &button_more::mas_spanish,
              {"mas_spanish", "MÁS"});
     for (MenuCaption* c : std::initializer_list<MenuCaption*>{&story, &survival, &more})
