@@ -1,10 +1,11 @@
 // A dark room lit only by the flashlight, a lit room behind a swinging door, and a dim red room beyond:
 // what the window device is checked and measured on.
+#include "content/ContentKit.hpp"
 #include "content/Scenes.hpp"
-#include "content/UiKit.hpp"
 #include "content/media/Sounds.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Audio.hpp"
+#include "engine/References.hpp"
 #include "frontend/screenshot/GameHandler.hpp"
 #include "frontend/screenshot/ScreeshotHandler.hpp"
 
@@ -13,6 +14,18 @@ namespace {
 
 constexpr float kRoomDepth = 5.0f, kRoomWidth = 5.0f, kRoomHeight = 3.0f, kWall = 0.1f;
 constexpr float kDoorWidth = 1.2f, kDoorHeight = 2.1f;
+
+// The overlay's light button: switches the salon's light and clicks.
+class LightSwitch final : public Component {
+public:
+    Ref<Light> light;
+    Ref<AudioSource> click;
+    void references(References& r) const override { r.need("light", light).need("click", click); }
+    void Toggle() {
+        light->gameObject().setActive(!light->gameObject().activeSelf());
+        click->play();
+    }
+};
 
 MeshRenderer& shape(Scene& scene, const std::string& name, MeshRenderer::Shape kind, glm::vec3 at,
                     glm::vec3 size, glm::vec4 color, GameObject* parent = nullptr) {
@@ -130,14 +143,12 @@ void overlay(Scene& scene, Ref<Light> salon) {
     GameObject& canvas = ui::canvas(scene);
     ui::label(scene, canvas, "Title", {640, 680}, {1200, 50},
               "DeviceTest — ¿Dónde está la llave? Ñandú, pingüino", 26, {0.85f, 0.85f, 0.85f, 1.0f});
-    auto& click = scene.createObject("click").addComponent<AudioSource>();
-    click.clip = media::sound(media::Sound::Click);
-    Ref<AudioSource> sound(click);
-    ui::button(scene, canvas, "button_light", {1140, 70}, {200, 70},
-               ui::caption("light", "LUZ", {0, 0, 0, 1}), [salon, sound] {
-                   salon->gameObject().setActive(!salon->gameObject().activeSelf());
-                   sound->play();
-               });
+    AudioSource& click = kit::sound(scene, "click", media::sound(media::Sound::Click));
+    auto& lightSwitch = kit::press(ui::button(scene, canvas, "button_light", {1140, 70}, {200, 70},
+                                              ui::caption("light", "LUZ", {0, 0, 0, 1})),
+                                   &LightSwitch::Toggle);
+    lightSwitch.light = salon;
+    lightSwitch.click = Ref<AudioSource>(click);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
+#include "content/ContentKit.hpp"
 #include "content/Scenes.hpp"
-#include "content/UiKit.hpp"
 #include "frontend/boot/SaveLanguage.hpp"
 
 namespace nw {
@@ -10,14 +10,16 @@ void buildLanguageScene(Scene& scene) {
 
     GameObject& canvas = ui::canvas(scene);
     ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.02f, 0.02f, 0.03f, 1.0f});
-    ui::image(scene, canvas, "Title", {640, 560}, {900, 90}, ui::caption("language_title", "LANGUAGE / IDIOMA"));
+    ui::image(scene, canvas, "Title", {640, 560}, {900, 90},
+              ui::caption("language_title", "LANGUAGE / IDIOMA"));
 
     auto& saver = scene.createObject("SaveLanguage").addComponent<SaveLanguage>();
-    Ref<SaveLanguage> s(saver);
-    ui::button(scene, canvas, "button_english", {640, 380}, {420, 90}, ui::caption("english", "ENGLISH", {0, 0, 0, 1}),
-               [s] { s->Save(0); });
-    ui::button(scene, canvas, "button_spanish", {640, 250}, {420, 90}, ui::caption("espanol", "ESPAÑOL", {0, 0, 0, 1}),
-               [s] { s->Save(1); });
+    Button& english = ui::button(scene, canvas, "button_english", {640, 380}, {420, 90},
+                                 ui::caption("english", "ENGLISH", {0, 0, 0, 1}));
+    kit::bindPress(english, saver, &SaveLanguage::Save, 0);
+    Button& spanish = ui::button(scene, canvas, "button_spanish", {640, 250}, {420, 90},
+                                 ui::caption("espanol", "ESPAÑOL", {0, 0, 0, 1}));
+    kit::bindPress(spanish, saver, &SaveLanguage::Save, 1);
 }
 
 }  // namespace nw

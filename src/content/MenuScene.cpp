@@ -1,4 +1,4 @@
-#include "content/BindPress.hpp"
+#include "content/ContentKit.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/media/Sounds.hpp"
@@ -61,18 +61,18 @@ struct Menu {
 };
 
 void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, GameObject& more) {
-    auto& newGame = bindPress(m.button("button_new_game", kTop, nullptr, false), &button_new_game::NewGame);
+    auto& newGame = kit::press(m.button("button_new_game", kTop, nullptr, false), &button_new_game::NewGame);
     pictures(newGame, &button_new_game::newGame_english,
              {"newGame_english", ui::words(Language::English, TextId::MenuNewGame)},
              &button_new_game::nuevaPartida_spanish,
              {"nuevaPartida_spanish", ui::words(Language::Spanish, TextId::MenuNewGame)});
     auto& continuar =
-        bindPress(m.button("button_continuar", kMiddle, nullptr, false), &button_continuar::Continuar);
+        kit::press(m.button("button_continuar", kMiddle, nullptr, false), &button_continuar::Continuar);
     pictures(continuar, &button_continuar::continue_english,
              {"continue_english", ui::words(Language::English, TextId::MenuContinue)},
              &button_continuar::continuar_spanish,
              {"continuar_spanish", ui::words(Language::Spanish, TextId::MenuContinue)});
-    auto& back = bindPress(m.button("Butto_Back", kBottom, nullptr, false), &Butto_Back::Back);
+    auto& back = kit::press(m.button("Butto_Back", kBottom, nullptr, false), &Butto_Back::Back);
     pictures(back, &Butto_Back::back_english,
              {"back_english", ui::words(Language::English, TextId::MenuBack)}, &Butto_Back::volver_spanish,
              {"volver_spanish", ui::words(Language::Spanish, TextId::MenuBack)});
@@ -85,10 +85,10 @@ void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, Game
              &Seguro::seguro_spanish,
              {"seguro_spanish", ui::words(Language::Spanish, TextId::MenuProgressLost)});
     seguroObject.setActive(false);
-    auto& yes = bindPress(m.button("ButtonYes", {500, 310}, nullptr, false), &ButtonYes::Yes);
+    auto& yes = kit::press(m.button("ButtonYes", {500, 310}, nullptr, false), &ButtonYes::Yes);
     pictures(yes, &ButtonYes::yes_english, {"yes_english", ui::words(Language::English, TextId::MenuYes)},
              &ButtonYes::si_spanish, {"si_spanish", ui::words(Language::Spanish, TextId::MenuYes)});
-    auto& no = bindPress(m.button("ButtonNo", {780, 310},
+    auto& no = kit::press(m.button("ButtonNo", {780, 310},
                                   picture("no", ui::words(Language::English, TextId::MenuNo), kDark), false),
                          &ButtonNo::No);
 
@@ -97,11 +97,9 @@ void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, Game
     screen.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 1.0f};
     auto& loadingScreen = screen.addComponent<LoadingScreen>();
     // The diary hint fades in on the loading screen; transparent until it writes its sentence.
-    Text& diaryText = ui::label(m.scene, screen, "text_diary", {640, 400}, {1000, 60}, "", 30,
-                                {kInk.r, kInk.g, kInk.b, 0.0f});
-    GameObject& diary = diaryText.gameObject();
+    GameObject& diary =
+        kit::messageLabel(m.scene, screen, "text_diary", {640, 400}, {1000, 60}, 30, kInk).gameObject();
     diary.addComponent<TextDiary>().variables = m.language;
-    diary.setActive(false);
     loadingScreen.text_diary = Ref<GameObject>(diary);
     screen.setActive(false);
     GameObject& loadingObject =
@@ -149,8 +147,7 @@ void buildMenuScene(Scene& scene) {
     AdMediation* ads = scene.engine().services().find<AdMediation>();
     scene.createObject("Main Camera").addComponent<Camera>();
     Ref<Variables> language(scene.createObject("Variables").addComponent<Variables>());
-    AudioSource& click = scene.createObject("sound_button").addComponent<AudioSource>();
-    click.clip = media::sound(media::Sound::Click);
+    AudioSource& click = kit::sound(scene, "sound_button", media::sound(media::Sound::Click));
 
     GameObject& canvas = ui::canvas(scene);
     ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.03f, 0.05f, 1.0f})
@@ -160,17 +157,17 @@ void buildMenuScene(Scene& scene) {
         .raycastTarget = false;
     Menu m{scene, canvas, language, Ref<AudioSource>(click), ads};
 
-    auto& story = bindPress(m.button("button_story_mode", kTop, nullptr), &button_story_mode::StoryMode);
+    auto& story = kit::press(m.button("button_story_mode", kTop, nullptr), &button_story_mode::StoryMode);
     pictures(story, &button_story_mode::storyMode_english,
              {"storyMode_english", ui::words(Language::English, TextId::MenuStoryMode)},
              &button_story_mode::storyMode_spanish,
              {"storyMode_spanish", ui::words(Language::Spanish, TextId::MenuStoryMode)});
-    auto& survival = bindPress(m.button("button_survival", kMiddle, nullptr), &button_survival::SurvivalMode);
+    auto& survival = kit::press(m.button("button_survival", kMiddle, nullptr), &button_survival::SurvivalMode);
     pictures(survival, &button_survival::survival_english,
              {"survival_english", ui::words(Language::English, TextId::MenuSurvival)},
              &button_survival::supervivencia_spanish,
              {"supervivencia_spanish", ui::words(Language::Spanish, TextId::MenuSurvival)});
-    auto& more = bindPress(m.button("button_more", kBottom, nullptr), &button_more::ButtonMore);
+    auto& more = kit::press(m.button("button_more", kBottom, nullptr), &button_more::ButtonMore);
     pictures(more, &button_more::more_english,
              {"more_english", ui::words(Language::English, TextId::MenuMore)}, &button_more::mas_spanish,
              {"mas_spanish", ui::words(Language::Spanish, TextId::MenuMore)});

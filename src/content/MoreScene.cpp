@@ -1,7 +1,8 @@
-#include "content/BindPress.hpp"
+#include "content/ContentKit.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/media/Sounds.hpp"
+#include "frontend/more/Button_Instagram.hpp"
 #include "frontend/more/Button_MENU.hpp"
 #include "frontend/more/Button_MoreGames.hpp"
 #include "frontend/more/Button_NO.hpp"
@@ -36,16 +37,22 @@ struct MoreScreen {
 
     template <class L>
     L& label(const char* name, glm::vec2 at, glm::vec2 size, TextId id, bool shown) {
-        Text& t = ui::label(scene, canvas, name, at, size, ui::words(Language::English, id), 40, kInk);
-        L& l = t.gameObject().addComponent<L>();
+        L& l = kit::labelFor<L>(scene, canvas, name, at, size, ui::words(Language::English, id), 40, kInk);
         l.language = language;
-        l.text = Ref<Text>(t);
-        t.gameObject().setActive(shown);
+        l.gameObject().setActive(shown);
         return l;
     }
     Button& button(const char* name, glm::vec2 at, glm::vec2 size, SpriteRef picture, bool shown = true) {
         Button& b = ui::button(scene, canvas, name, at, size, std::move(picture));
         b.gameObject().setActive(shown);
+        return b;
+    }
+    // A hidden button with a caption label named `caption.name` on it.
+    kit::CaptionedButton captioned(const char* name, glm::vec2 at, glm::vec2 size,
+                                   const kit::Caption& caption) {
+        kit::CaptionedButton b =
+            kit::captionedButton(scene, canvas, name, at, size, glm::vec4(1.0f), caption);
+        b.object().setActive(false);
         return b;
     }
     GameObject& icon(const char* name, glm::vec2 at, const char* glyph) {
@@ -56,22 +63,21 @@ struct MoreScreen {
 };
 
 void buildNormalScreen(MoreScreen& s) {
-    s.textLanguage =
-        &s.label<Text_Language>("text_language", {640, 640}, {600, 60}, TextId::MoreLanguage, false);
-    s.english = &bindPress(
+    s.textLanguage = &s.label<Text_Language>("text_language", {640, 640}, {600, 60}, TextId::MoreLanguage, false);
+    s.english = &kit::press(
         s.button("button_english", {520, 550}, {220, 70}, ui::caption("english", "ENGLISH", kDark), false),
         &Button_English::ButtonEnglish);
-    s.espanol = &bindPress(
+    s.espanol = &kit::press(
         s.button("button_espanol", {760, 550}, {220, 70}, ui::caption("espanol", "ESPAÑOL", kDark), false),
         &Button_Espanol::ButtonEspanol);
     s.textFollow = &s.label<Text_Follow>("text_follow", {560, 430}, {420, 60}, TextId::MoreFollow, false);
     s.textFollow->text->alignment = TextAlign::Left;
     s.twitter =
-        &bindPress(s.button("button_twitter", {690, 430}, {70, 70}, nullptr), &Button_Twitter::ButtonTwitter)
+        &kit::press(s.button("button_twitter", {690, 430}, {70, 70}, nullptr), &Button_Twitter::ButtonTwitter)
              .gameObject();
     s.twitter->getComponent<Button_Twitter>()->urlOpener = s.opener;
-    s.instagram = &bindPress(s.button("button_instagram", {780, 430}, {70, 70}, nullptr),
-                             &Button_Instagram::ButtonInstagram)
+    s.instagram = &kit::press(s.button("button_instagram", {780, 430}, {70, 70}, nullptr),
+                              &Button_Instagram::ButtonInstagram)
                        .gameObject();
     s.instagram->getComponent<Button_Instagram>()->urlOpener = s.opener;
     s.iconTwitter = &s.icon("icono_twitter", {690, 430}, "t");
@@ -80,28 +86,25 @@ void buildNormalScreen(MoreScreen& s) {
                         ui::caption("logo", "NIGHTWAKE GAMES", {0.8f, 0.1f, 0.1f, 1}))
                   .gameObject();
 
-    Button& more = s.button("button_moreGames", {640, 190}, {420, 80}, nullptr, false);
-    auto& moreGames = bindPress(more, &Button_MoreGames::MoreGames);
-    Text& moreText = ui::label(s.scene, more.gameObject(), "text_moreGames", {210, 40}, {420, 80},
-                               ui::words(Language::English, TextId::MoreGames), 36, kDark);
+    const kit::CaptionedButton more =
+        s.captioned("button_moreGames", {640, 190}, {420, 80}, {"text_moreGames", ui::words(Language::English, TextId::MoreGames), 36, kDark});
+    auto& moreGames = kit::press(more.button, &Button_MoreGames::MoreGames);
     moreGames.language = s.language;
-    moreGames.text = Ref<Text>(moreText);
+    moreGames.text = Ref<Text>(more.caption);
     moreGames.urlOpener = s.opener;
-    s.moreGames = &more.gameObject();
+    s.moreGames = &more.object();
 }
 
 void buildQuestion(MoreScreen& s) {
     s.textSure = &s.label<Text_Sure>("text_sure", {640, 520}, {700, 70}, TextId::MoreSure, false);
-    Button& yes = s.button("button_yes", {520, 390}, {200, 70}, nullptr, false);
-    s.yes = &bindPress(yes, &Button_YES::ButtonYes);
-    Text& yesText = ui::label(s.scene, yes.gameObject(), "text_yes", {100, 35}, {200, 70},
-                              ui::words(Language::English, TextId::MoreYes), 36, kDark);
-    s.textYes = &yesText.gameObject().addComponent<Text_Yes>();
+    const kit::CaptionedButton yes =
+        s.captioned("button_yes", {520, 390}, {200, 70}, {"text_yes", ui::words(Language::English, TextId::MoreYes), 36, kDark});
+    s.yes = &kit::press(yes.button, &Button_YES::ButtonYes);
+    s.textYes = &yes.caption.gameObject().addComponent<Text_Yes>();
     s.textYes->language = s.language;
-    s.textYes->text = Ref<Text>(yesText);
-    Button& no = s.button("button_no", {760, 390}, {200, 70},
-                          ui::caption("no", ui::words(Language::English, TextId::MoreNo), kDark), false);
-    s.no = &bindPress(no, &Button_NO::ButtonNo);
+    s.textYes->text = Ref<Text>(yes.caption);
+    Button& no = s.button("button_no", {760, 390}, {200, 70}, ui::caption("no", ui::words(Language::English, TextId::MoreNo), kDark), false);
+    s.no = &kit::press(no, &Button_NO::ButtonNo);
 }
 
 void wireShared(MoreScreen& s, MoreScreenSwitch& c) {
@@ -153,8 +156,7 @@ void wireSwitch(MoreScreen& s) {
 void buildMoreScene(Scene& scene) {
     Services& services = scene.engine().services();
     scene.createObject("Main Camera").addComponent<Camera>();
-    AudioSource& click = scene.createObject("sound_button").addComponent<AudioSource>();
-    click.clip = media::sound(media::Sound::Click);
+    AudioSource& click = kit::sound(scene, "sound_button", media::sound(media::Sound::Click));
     LanguageLoader& loader = scene.createObject("LanguageLoader").addComponent<LanguageLoader>();
 
     GameObject& canvas = ui::canvas(scene);
@@ -169,9 +171,8 @@ void buildMoreScene(Scene& scene) {
     // Revealed by the loader, so its picture is chosen with the language known. Bound to the
     // confirmation too, so the picture follows a switch at once.
     Button& rate =
-        s.button("button_rate", {1130, 80}, {240, 80},
-                 ui::caption("rate_english", ui::words(Language::English, TextId::MoreRate), kDark), false);
-    auto& rateButton = bindPress(rate, &Button_Rate::Rate);
+        s.button("button_rate", {1130, 80}, {240, 80}, ui::caption("rate_english", ui::words(Language::English, TextId::MoreRate), kDark), false);
+    auto& rateButton = kit::press(rate, &Button_Rate::Rate);
     rateButton.language = s.language;
     rateButton.rate_english =
         ui::caption("rate_english", ui::words(Language::English, TextId::MoreRate), kDark);
@@ -179,11 +180,7 @@ void buildMoreScene(Scene& scene) {
         ui::caption("valorar_spanish", ui::words(Language::Spanish, TextId::MoreRate), kDark);
     rateButton.sound_button = s.click;
     rateButton.reviewService = services.find<ReviewService>();
-    Button& yes = *s.yes->gameObject().getComponent<Button>();
-    yes.onClick = [confirm = Ref<Button_YES>(s.yes), r = Ref<Button_Rate>(rateButton)] {
-        confirm->ButtonYes();
-        r->ChangeText();
-    };
+    kit::alsoOnPress(*s.yes->gameObject().getComponent<Button>(), rateButton, &Button_Rate::ChangeText);
 
     loader.text_language = Ref<GameObject>(s.textLanguage->gameObject());
     loader.text_follow = Ref<GameObject>(s.textFollow->gameObject());
@@ -192,8 +189,8 @@ void buildMoreScene(Scene& scene) {
     loader.button_moreGames = Ref<GameObject>(s.moreGames);
     loader.button_rate = Ref<GameObject>(rate.gameObject());
 
-    bindPress(s.button("Button_MENU", {90, 650}, {110, 70}, ui::caption("menu_arrow", "<", kDark)),
-              &Button_MENU::Menu)
+    kit::press(s.button("Button_MENU", {90, 650}, {110, 70}, ui::caption("menu_arrow", "<", kDark)),
+               &Button_MENU::Menu)
         .sound_button = s.click;
 }
 

@@ -1,6 +1,6 @@
 // "Survival_Menu": choose a difficulty, read what it means, and start a run.
+#include "content/ContentKit.hpp"
 #include "content/Scenes.hpp"
-#include "content/UiKit.hpp"
 #include "content/media/Sounds.hpp"
 #include "engine/Audio.hpp"
 #include "survival/menu/ButtonDifficult.hpp"
@@ -33,28 +33,12 @@ const glm::vec4 kInk{0.92f, 0.92f, 0.92f, 1.0f};
 const glm::vec4 kDark{0.05f, 0.05f, 0.06f, 1.0f};
 const glm::vec4 kUntouched{0.75f, 0.75f, 0.75f, 1.0f};
 
-Ref<AudioSource> clickSource(Scene& scene, const std::string& name, const AudioClipRef& clip) {
-    auto& a = scene.createObject(name).addComponent<AudioSource>();
-    a.clip = clip;
-    return Ref<AudioSource>(a);
-}
-
 template <class Caption>
 Caption& caption(Scene& scene, GameObject& canvas, const std::string& name, glm::vec2 center, glm::vec2 size,
                  int fontSize, const Ref<VariablesMenuSurvival>& vars) {
-    Text& label = ui::label(scene, canvas, name, center, size, "", fontSize, kInk);
-    auto& c = label.gameObject().template addComponent<Caption>();
+    auto& c = kit::labelFor<Caption>(scene, canvas, name, center, size, "", fontSize, kInk);
     c.variables = vars;
-    c.text = Ref<Text>(label);
     return c;
-}
-
-// A button with a caption label on it; the label is the button's child "<name>Text".
-Button& captionedButton(Scene& scene, GameObject& canvas, const std::string& name, glm::vec2 center,
-                        glm::vec2 size, const std::string& text, Ref<Text>& label) {
-    Button& b = ui::button(scene, canvas, name, center, size, nullptr);
-    label = Ref<Text>(ui::label(scene, b.gameObject(), name + "Text", size * 0.5f, size, text, 30, kDark));
-    return b;
 }
 
 // What every part of the menu shares.
@@ -64,7 +48,13 @@ struct SurvivalMenuParts {
     Ref<VariablesMenuSurvival> vars;
     AudioClipRef click;
     Ref<AudioSource> clickFor(const std::string& name) const {
-        return clickSource(scene, name + "Sound", click);
+        return Ref<AudioSource>(kit::sound(scene, name + "Sound", click));
+    }
+    // A button with a caption label on it; the label is the button's child "<name>Text".
+    kit::CaptionedButton button(const std::string& name, glm::vec2 center, glm::vec2 size,
+                                const std::string& text) const {
+        return kit::captionedButton(scene, canvas, name, center, size, glm::vec4(1.0f),
+                                    {name + "Text", text, 30, kDark});
     }
 };
 
@@ -82,12 +72,10 @@ void title(SurvivalMenuParts& m) {
 
 template <class Mode>
 Mode& modeButton(SurvivalMenuParts& m, Button& b, const Ref<Text>& description) {
-    auto& mode = b.gameObject().addComponent<Mode>();
+    auto& mode = kit::press<Mode>(b, &Mode::SetGameMode);
     mode.variables = m.vars;
     mode.description = description;
     mode.sound_button = m.clickFor(b.gameObject().name());
-    Ref<Mode> ref(mode);
-    b.onClick = [ref] { ref->SetGameMode(); };
     return mode;
 }
 
@@ -95,40 +83,32 @@ void modes(SurvivalMenuParts& m) {
     caption<SelectGM>(m.scene, m.canvas, "SelectGM", {260, 580}, {420, 44}, 30, m.vars);
     const Ref<Text> description =
         caption<Description>(m.scene, m.canvas, "Description", {260, 320}, {460, 90}, 22, m.vars).text;
-    Ref<Text> exploreText, normalText, difficultText;
-    Button& e = captionedButton(m.scene, m.canvas, "ButtonExplore", {260, 520}, {300, 56},
-                                ui::words(Language::English, TextId::Explore), exploreText);
-    Button& n = captionedButton(m.scene, m.canvas, "ButtonNormal", {260, 460}, {300, 56},
-                                ui::words(Language::English, TextId::SurvivalNormal), normalText);
-    Button& d = captionedButton(m.scene, m.canvas, "ButtonDifficult", {260, 400}, {300, 56},
-                                ui::words(Language::English, TextId::Difficult), difficultText);
+    const kit::CaptionedButton explore = m.button("ButtonExplore", {260, 520}, {300, 56}, ui::words(Language::English, TextId::Explore));
+    const kit::CaptionedButton normal = m.button("ButtonNormal", {260, 460}, {300, 56}, ui::words(Language::English, TextId::SurvivalNormal));
+    const kit::CaptionedButton difficult = m.button("ButtonDifficult", {260, 400}, {300, 56}, ui::words(Language::English, TextId::Difficult));
+    Button &e = explore.button, &n = normal.button, &d = difficult.button;
     // Explore and Difficult start a shade darker than the white a deselected mode turns.
     for (Button* b : {&e, &d})
         b->colors.normalColor = b->colors.highlightedColor = b->colors.selectedColor = kUntouched;
 
-    auto& explore = modeButton<ButtonExplore>(m, e, description);
-    explore.text = exploreText;
-    explore.button_normal = Ref<Button>(n);
-    explore.button_difficult = Ref<Button>(d);
-    auto& normal = modeButton<ButtonNormal>(m, n, description);
-    normal.button_explore = Ref<Button>(e);
-    normal.button_difficult = Ref<Button>(d);
-    auto& difficult = modeButton<ButtonDifficult>(m, d, description);
-    difficult.text = difficultText;
-    difficult.button_explore = Ref<Button>(e);
-    difficult.button_normal = Ref<Button>(n);
+    auto& exploreMode = modeButton<ButtonExplore>(m, e, description);
+    exploreMode.text = Ref<Text>(explore.caption);
+    exploreMode.button_normal = Ref<Button>(n);
+    exploreMode.button_difficult = Ref<Button>(d);
+    auto& normalMode = modeButton<ButtonNormal>(m, n, description);
+    normalMode.button_explore = Ref<Button>(e);
+    normalMode.button_difficult = Ref<Button>(d);
+    auto& difficultMode = modeButton<ButtonDifficult>(m, d, description);
+    difficultMode.text = Ref<Text>(difficult.caption);
+    difficultMode.button_explore = Ref<Button>(e);
+    difficultMode.button_normal = Ref<Button>(n);
 }
 
 void mapsAndAdvice(SurvivalMenuParts& m) {
     caption<Objective>(m.scene, m.canvas, "Objective", {640, 250}, {900, 40}, 24, m.vars);
     caption<SelectMap>(m.scene, m.canvas, "SelectMap", {640, 580}, {380, 44}, 30, m.vars);
-    Ref<Text> mapText;
-    Button& b = captionedButton(m.scene, m.canvas, "Map1", {640, 510}, {300, 70},
-                                ui::words(Language::English, TextId::SurvivalMapHouse), mapText);
-    auto& map1 = b.gameObject().addComponent<Map1>();
+    auto& map1 = kit::press(m.button("Map1", {640, 510}, {300, 70}, ui::words(Language::English, TextId::SurvivalMapHouse)).button, &Map1::SetMap);
     map1.variables = m.vars;
-    Ref<Map1> ref(map1);
-    b.onClick = [ref] { ref->SetMap(); };
     ui::image(m.scene, m.canvas, "Map2", {640, 420}, {300, 70}, nullptr, {0.2f, 0.2f, 0.2f, 1.0f});
     caption<TextMap2>(m.scene, m.canvas, "TextMap2", {640, 420}, {300, 70}, 26, m.vars);
 
@@ -156,12 +136,10 @@ GameObject& loadingScreen(SurvivalMenuParts& m, GameObject*& blocker) {
         ui::caption("cargando_spanish", ui::words(Language::Spanish, TextId::SurvivalLoading), kInk);
     tl.language = m.vars;
     picture.gameObject().setActive(false);
-    Text& hint = ui::label(m.scene, loading, "TextHints1", {640, 120}, {1000, 50}, "", 26,
-                           {kInk.r, kInk.g, kInk.b, 0.0f});
+    Text& hint = kit::messageLabel(m.scene, loading, "TextHints1", {640, 120}, {1000, 50}, 26, kInk);
     auto& hints = hint.gameObject().addComponent<TextHints1>();
     hints.variables = m.vars;
     hints.text = Ref<Text>(hint);
-    hint.gameObject().setActive(false);
     auto& screen = loading.addComponent<LoadingScreenSurvival>();
     screen.text_diary = Ref<GameObject>(hint.gameObject());
     screen.text_loading = Ref<GameObject>(picture.gameObject());
@@ -173,29 +151,22 @@ GameObject& loadingScreen(SurvivalMenuParts& m, GameObject*& blocker) {
 void playAndExits(SurvivalMenuParts& m) {
     GameObject* blocker = nullptr;
     GameObject& loading = loadingScreen(m, blocker);
-    Ref<Text> playText, menuText, recordsText;
-    Button& bPlay = captionedButton(m.scene, m.canvas, "ButtonPlay", {640, 120}, {320, 80}, "PLAY", playText);
-    auto& play = bPlay.gameObject().addComponent<ButtonPlay>();
+    const kit::CaptionedButton bPlay = m.button("ButtonPlay", {640, 120}, {320, 80}, "PLAY");
+    auto& play = kit::press(bPlay.button, &ButtonPlay::Play);
     play.variables = m.vars;
-    play.text = playText;
+    play.text = Ref<Text>(bPlay.caption);
     play.bloqueo_pantalla = Ref<GameObject>(blocker);
     play.loading_screen = Ref<GameObject>(loading);
     play.sound_button = m.clickFor("ButtonPlay");
-    Ref<ButtonPlay> rPlay(play);
-    bPlay.onClick = [rPlay] { rPlay->Play(); };
 
-    Button& bMenu = captionedButton(m.scene, m.canvas, "ButtonMenu", {160, 60}, {220, 60}, "MENU", menuText);
-    auto& menu = bMenu.gameObject().addComponent<ButtonMenu>();
+    const kit::CaptionedButton bMenu = m.button("ButtonMenu", {160, 60}, {220, 60}, "MENU");
+    auto& menu = kit::press(bMenu.button, &ButtonMenu::Menu);
     menu.variables = m.vars;
-    menu.text = menuText;
+    menu.text = Ref<Text>(bMenu.caption);
     menu.sound_button = m.clickFor("ButtonMenu");
-    Ref<ButtonMenu> rMenu(menu);
-    bMenu.onClick = [rMenu] { rMenu->Menu(); };
 
-    Button& bRecords =
-        captionedButton(m.scene, m.canvas, "ButtonRecords", {1120, 60}, {220, 60}, "RECORDS", recordsText);
-    Ref<ButtonRecords> rRecords(bRecords.gameObject().addComponent<ButtonRecords>());
-    bRecords.onClick = [rRecords] { rRecords->ButtonBack(); };
+    kit::press(m.button("ButtonRecords", {1120, 60}, {220, 60}, "RECORDS").button,
+               &ButtonRecords::ButtonBack);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ GameObject& canvas(Scene& scene, const std::string& name, int sortOrder) {
     return o;
 }
 
-GameObject& element(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size) {
+GameObject& element(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center,
+                    glm::vec2 size) {
     GameObject& o = scene.createObject(name, &parent);
     auto& rt = o.addComponent<RectTransform>();
     rt.anchorMin = rt.anchorMax = glm::vec2(0.0f);
@@ -56,11 +57,9 @@ Image& image(Scene& scene, GameObject& parent, const std::string& name, glm::vec
 }
 
 Button& button(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,
-               SpriteRef sprite, std::function<void()> onClick) {
+               SpriteRef sprite) {
     Image& img = image(scene, parent, name, center, size, std::move(sprite));
-    auto& b = img.gameObject().addComponent<Button>();
-    b.onClick = std::move(onClick);
-    return b;
+    return img.gameObject().addComponent<Button>();
 }
 
 }  // namespace nw::ui

@@ -1,6 +1,5 @@
 #pragma once
 // Small helpers scene builders use to lay out on-screen elements in canvas units (1280 x 720).
-#include <functional>
 #include <string>
 
 #include "engine/Scene.hpp"
@@ -32,8 +31,8 @@ Text& label(Scene& scene, GameObject& parent, const std::string& name, glm::vec2
 Image& image(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,
              SpriteRef sprite, glm::vec4 color = glm::vec4(1.0f));
 
-// A button with a picture; the press handler is bound by the caller.
+// A button with a picture; its press is bound through the content kit (kit::press, kit::bindPress).
 Button& button(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,
-               SpriteRef sprite, std::function<void()> onClick = {});
+               SpriteRef sprite);
 
 }  // namespace nw::ui

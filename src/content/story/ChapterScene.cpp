@@ -6,10 +6,10 @@
 #include "story/MovementBlock.hpp"
 #include "story/chapter1/Button_CloseDiary.hpp"
 #include "story/chapter1/Button_OpenDiario.hpp"
+#include "story/chapter1/TextVaso.hpp"
 #include "story/chapter1/Vaso2.hpp"
 #include "story/chapter1/VasoAgua.hpp"
 #include "story/chapter1/boton_vaso.hpp"
-#include "story/chapter1/TextVaso.hpp"
 
 namespace nw::story {
 
@@ -30,8 +30,27 @@ ChapterScene::ChapterScene(Scene& s) : scene(s), house(buildHouse(s)) {
     bedView.transform().setPosition(house.spot("dormitorio").transform().position() + glm::vec3(0, 0.9f, 0));
     bedView.transform().setEulerAngles({-10.0f, kBedYawDegrees, 0.0f});
     bedView.addComponent<Camera>().depth = -1.0f;
-    canvas = chapterCanvas(scene);
-    overlays = overlayCanvas(scene);
+    canvas = ui::canvas(scene, "ChapterCanvas", 2);    // above the controls
+    overlays = ui::canvas(scene, "OverlayCanvas", 5);  // above the chapter's own layer
+}
+
+kit::CaptionedButton ChapterScene::actionButtonOn(GameObject& layer, const std::string& name) {
+    kit::CaptionedButton b = kit::captionedButton(scene, layer, name, {640, 150}, {380, 90},
+                                                  {0.1f, 0.1f, 0.1f, 0.8f}, {name + "_text", "", 34});
+    b.object().setActive(false);
+    return b;
+}
+
+GameObject& ChapterScene::messageObject(const std::string& name, float heightOnScreen) {
+    return kit::messageLabel(scene, *canvas, name, {640, heightOnScreen}, {1200, 80}, 34).gameObject();
+}
+
+GameObject& ChapterScene::overlay(GameObject& layer, const std::string& name, glm::vec4 color, bool shown) {
+    return kit::overlay(scene, layer, name, color, shown);
+}
+
+GameObject& ChapterScene::volumeAt(const std::string& name, glm::vec3 feet, glm::vec3 size) {
+    return kit::volume(scene, name, feet, size, kit::VolumeOrigin::Middle);
 }
 
 glm::vec3 ChapterScene::floorUnder(const std::string& prop, const std::string& room) {
@@ -52,20 +71,17 @@ glm::vec3 ChapterScene::insideDoor(const std::string& doorName, const std::strin
 }
 
 AudioSource& ChapterScene::sound(const std::string& name, media::Sound clip, bool loop) {
-    return soundSource(scene, name, media::sound(clip), loop);
+    return kit::sound(scene, name, media::sound(clip), nullptr, loop);
 }
 
 GlassOfWater ChapterScene::glassOfWater() {
     GlassOfWater g{house.prop("vaso1"), house.prop("vaso2"), message<TextVaso>("TextVaso")};
-    ActionButton b = actionButton(scene, *canvas, "boton_vaso", {});
-    boton_vaso& drink = b.object->addComponent<boton_vaso>();
-    drink.button_text = b.caption;
+    boton_vaso& drink = actionButton("boton_vaso", &boton_vaso::DrinkWater);
     drink.language = variables;
     drink.vaso1 = g.vaso1;
     drink.vaso2 = g.vaso2;
-    b.object->getComponent<Button>()->onClick = [r = Ref<boton_vaso>(drink)] { r->DrinkWater(); };
-    GameObject& volume = volumeAt(scene, "VasoAgua", floorUnder("vaso1", "cocina"));
-    volume.addComponent<VasoAgua>().button_vaso = b.object;
+    GameObject& volume = volumeAt("VasoAgua", floorUnder("vaso1", "cocina"));
+    volume.addComponent<VasoAgua>().button_vaso = drink.gameObject();
 
     Vaso2& glass = g.vaso2->addComponent<Vaso2>();
     glass.mesh = g.vaso2->getComponent<MeshRenderer>();
@@ -84,7 +100,8 @@ GameObject& ChapterScene::diaryVolume() {
     // The diary's own collider is the prompt's volume, reaching down to the floor around the bedside.
     auto& box = diario.addComponent<BoxCollider>();
     box.isTrigger = true;
-    const float aboveFloor = diario.transform().position().y - house.spot("dormitorio").transform().position().y;
+    const float aboveFloor =
+        diario.transform().position().y - house.spot("dormitorio").transform().position().y;
     box.center = {0.0f, 1.0f - aboveFloor, 0.0f};
     box.size = {1.6f, 2.0f, 1.6f};
     return diario;
@@ -93,8 +110,10 @@ GameObject& ChapterScene::diaryVolume() {
 void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     // Each page set is the paper with its writing on it.
     const auto pages = [&](const char* name, int language) -> GameObject& {
-        GameObject& paper = ui::image(scene, *overlays, name, {640, 360}, {560, 700}, media::paperPicture()).gameObject();
-        ui::image(scene, paper, std::string(name) + "_texto", {280, 350}, {520, 660}, media::diaryPages(language))
+        GameObject& paper =
+            ui::image(scene, *overlays, name, {640, 360}, {560, 700}, media::paperPicture()).gameObject();
+        ui::image(scene, paper, std::string(name) + "_texto", {280, 350}, {520, 660},
+                  media::diaryPages(language))
             .raycastTarget = false;
         return paper;
     };
@@ -103,12 +122,10 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     es.setActive(false);
     en.setActive(false);
     AudioSource& page = sound("sonido_diario", media::Sound::Paper);
-    ActionButton open = actionButton(scene, *canvas, "Button_OpenDiario", {});
-    ActionButton close = actionButton(scene, *overlays, "Button_CloseDiary", {});
-    close.object->getComponent<RectTransform>()->anchoredPosition = {1100, 80};
-    open.object->getComponent<RectTransform>()->anchoredPosition = {640, 250};  // clear of a door's button
-    auto& o = open.object->addComponent<Button_OpenDiario>();
-    auto& c = close.object->addComponent<Button_CloseDiary>();
+    auto& o = actionButton("Button_OpenDiario", &Button_OpenDiario::OpenDiary);
+    auto& c = actionButton("Button_CloseDiary", &Button_CloseDiary::CloseDiary, overlays.get());
+    c.gameObject().getComponent<RectTransform>()->anchoredPosition = {1100, 80};
+    o.gameObject().getComponent<RectTransform>()->anchoredPosition = {640, 250};  // clear of a door's button
     for (DiaryButton* b : {static_cast<DiaryButton*>(&o), static_cast<DiaryButton*>(&c)}) {
         b->variables = variables;
         b->diario = es;
@@ -117,13 +134,9 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
         b->obj_diario = volume;
         b->musicSource = page;
     }
-    o.button_text = open.caption;
-    c.button_text = close.caption;
-    o.button_close_diario = close.object;
+    o.button_close_diario = c.gameObject();
     o.musicClip = media::sound(media::Sound::Paper);
-    open.object->getComponent<Button>()->onClick = [r = Ref<Button_OpenDiario>(o)] { r->OpenDiary(); };
-    close.object->getComponent<Button>()->onClick = [r = Ref<Button_CloseDiary>(c)] { r->CloseDiary(); };
-    prompt.button = open.object;
+    prompt.button = o.gameObject();
 }
 
 }  // namespace nw::story

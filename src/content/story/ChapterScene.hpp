@@ -4,10 +4,10 @@
 // water, the diary). Each chapter's builder adds its own steps on top.
 #include <string>
 
+#include "content/ContentKit.hpp"
 #include "content/house/House.hpp"
 #include "content/house/PlayerRig.hpp"
 #include "content/media/Sounds.hpp"
-#include "content/story/StoryKit.hpp"
 #include "engine/Ui.hpp"
 #include "interaction/PromptTrigger.hpp"
 #include "story/Variables.hpp"
@@ -30,6 +30,17 @@ public:
     Ref<Variables> variables;
     Ref<GameObject> canvas, overlays;
 
+    // A hidden action button at the foot of the screen on `layer` (the chapter canvas unless given),
+    // with a C whose `button_text` is the caption and whose `press` the press calls.
+    template <class C>
+    C& actionButton(const std::string& name, void (C::*press)(), GameObject* layer = nullptr);
+    // A hidden message object carrying its own label, in the middle of the screen.
+    GameObject& messageObject(const std::string& name, float heightOnScreen = 340.0f);
+    // A full-screen picture of one colour on `layer`, hidden unless `shown`.
+    GameObject& overlay(GameObject& layer, const std::string& name, glm::vec4 color, bool shown = false);
+    // A trigger volume standing on the floor at `feet`, `size` metres across.
+    GameObject& volumeAt(const std::string& name, glm::vec3 feet, glm::vec3 size = {1.6f, 2.0f, 1.6f});
+
     // A place on the floor under a prop (volumes stand on the floor of the prop's room).
     glm::vec3 floorUnder(const std::string& prop, const std::string& room);
     // A point `metres` inside `room` from the doorway of `door`, on the floor.
@@ -50,22 +61,28 @@ public:
     AudioSource& sound(const std::string& name, media::Sound clip, bool loop = false);
 
 private:
+    kit::CaptionedButton actionButtonOn(GameObject& layer, const std::string& name);
     GameObject& diaryVolume();
     void wireDiary(GameObject& volume, PromptTrigger& prompt);
 };
 
+template <class C>
+C& ChapterScene::actionButton(const std::string& name, void (C::*press)(), GameObject* layer) {
+    kit::CaptionedButton b = actionButtonOn(layer ? *layer : *canvas, name);
+    C& c = kit::press<C>(b.button, press);
+    c.button_text = b.caption;
+    return c;
+}
+
 template <class DoorButtonT, class PromptT>
 PromptT& ChapterScene::door(const std::string& doorName, const std::string& buttonName, DoorButtonT** made) {
     HouseDoor& d = house.door(doorName);
-    ActionButton b = actionButton(scene, *canvas, buttonName, {});
-    DoorButtonT& button = b.object->addComponent<DoorButtonT>();
-    button.button_text = b.caption;
+    DoorButtonT& button = actionButton<DoorButtonT>(buttonName, &DoorButtonT::OpenDoor);
     button.language = variables;
     button.door = d.door;
     button.musicSource = d.openSound;
-    b.object->template getComponent<Button>()->onClick = [r = Ref<DoorButtonT>(button)] { r->OpenDoor(); };
     PromptT& prompt = d.door->template addComponent<PromptT>();
-    prompt.button = b.object;
+    prompt.button = button.gameObject();
     if (made) *made = &button;
     return prompt;
 }
@@ -80,11 +97,9 @@ Prompt& ChapterScene::diary() {
 
 template <class Message>
 GameObject& ChapterScene::message(const std::string& name, float heightOnScreen) {
-    GameObject& o = messageObject(scene, *canvas, name, heightOnScreen);
-    Message& m = o.addComponent<Message>();
+    Message& m = kit::fadingMessage<Message>(scene, *canvas, name, {640, heightOnScreen}, {1200, 80}, 34);
     m.variables = variables;
-    m.text = o.getComponent<Text>();
-    return o;
+    return m.gameObject();
 }
 
 }  // namespace nw::story

@@ -3,16 +3,6 @@
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/story/ChapterScene.hpp"
-#include "story/doors/PuertaCocina.hpp"
-#include "story/doors/PuertaSalon.hpp"
-#include "story/doors/PuertaTrastero.hpp"
-#include "story/chapter1/TextPill.hpp"
-#include "story/chapter1/Text_telephone_1.hpp"
-#include "story/doors/Text_trastero_puerta.hpp"
-#include "story/doors/boton_cocina.hpp"
-#include "story/doors/boton_dormitorio.hpp"
-#include "story/doors/boton_salon.hpp"
-#include "story/doors/boton_trastero.hpp"
 #include "story/chapter1/Anim_final.hpp"
 #include "story/chapter1/BlackScreen.hpp"
 #include "story/chapter1/Button_TakePill.hpp"
@@ -28,17 +18,23 @@
 #include "story/chapter1/PuertaDormitorio.hpp"
 #include "story/chapter1/TakePill.hpp"
 #include "story/chapter1/Telephone_anim.hpp"
+#include "story/chapter1/TextPill.hpp"
+#include "story/chapter1/Text_telephone_1.hpp"
 #include "story/chapter1/Trigger_Answer.hpp"
 #include "story/chapter1/Trigger_telef_1.hpp"
 #include "story/chapter1/light_trastero_off.hpp"
+#include "story/doors/PuertaCocina.hpp"
+#include "story/doors/PuertaSalon.hpp"
+#include "story/doors/PuertaTrastero.hpp"
+#include "story/doors/Text_trastero_puerta.hpp"
+#include "story/doors/boton_cocina.hpp"
+#include "story/doors/boton_dormitorio.hpp"
+#include "story/doors/boton_salon.hpp"
+#include "story/doors/boton_trastero.hpp"
 
 namespace nw {
 
 namespace {
-
-using story::ActionButton;
-using story::actionButton;
-using story::volumeAt;
 
 class Chapter1 final : public story::ChapterScene {
 public:
@@ -73,19 +69,16 @@ private:
     }
 
     void bedroom() {
-        GameObject& effect = story::overlay(scene, *canvas, "headache", {0.45f, 0.0f, 0.0f, 0.25f}, true);
+        GameObject& effect = overlay(*canvas, "headache", {0.45f, 0.0f, 0.0f, 0.25f}, true);
         textPill = message<TextPill>("TextPill");
-        ActionButton b = actionButton(scene, *canvas, "Button_TakePill", {});
-        auto& take = b.object->addComponent<Button_TakePill>();
-        take.button_text = b.caption;
+        auto& take = actionButton<Button_TakePill>("Button_TakePill", &Button_TakePill::TakePill);
         take.variables = variables;
         take.pill = house.prop("pastilla");
         take.headache = effect;
         take.text_pill = textPill;
-        b.object->getComponent<Button>()->onClick = [r = Ref<Button_TakePill>(take)] { r->TakePill(); };
-        auto& prompt =
-            volumeAt(scene, "TakePill", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f}).addComponent<TakePill>();
-        prompt.button_take_pill = b.object;
+        auto& prompt = volumeAt("TakePill", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f})
+                           .addComponent<TakePill>();
+        prompt.button_take_pill = take.gameObject();
         prompt.pill = take.pill;
 
         auto& door = this->door<boton_dormitorio, PuertaDormitorio>("dormitorio", "boton_dormitorio");
@@ -96,7 +89,7 @@ private:
     void kitchen() {
         door<boton_cocina, PuertaCocina>("cocina", "boton_cocina");
         glassOfWater();
-        auto& off = volumeAt(scene, "Light_Off", insideDoor("cocina", "cocina", 0.9f), {0.8f, 2.0f, 1.4f})
+        auto& off = volumeAt("Light_Off", insideDoor("cocina", "cocina", 0.9f), {0.8f, 2.0f, 1.4f})
                         .addComponent<Light_Off>();
         off.variables = variables;
         off.light_cocina = house.light("cocina");
@@ -107,21 +100,19 @@ private:
         AudioSource& ringing = sound("sonido_telefono", media::Sound::PhoneRing, true);
         // Just inside the entrance hall from the hallway: the telephone is heard on entering it.
         const glm::vec3 hall = house.spot("entrada").transform().position() + glm::vec3(1.4f, 0.0f, 0.0f);
-        auto& ring = volumeAt(scene, "Trigger_telef_1", hall, {0.6f, 2.0f, 1.2f}).addComponent<Trigger_telef_1>();
+        auto& ring = volumeAt("Trigger_telef_1", hall, {0.6f, 2.0f, 1.2f}).addComponent<Trigger_telef_1>();
         ring.variables = variables;
         ring.text_telefono_1 = message<Text_telephone_1>("Text_telephone_1");
         ring.musicClip = media::sound(media::Sound::PhoneRing);
         ring.musicSource = ringing;
 
-        ActionButton b = actionButton(scene, *canvas, "Button_telefono", {});
-        auto& answer = b.object->addComponent<Button_telefono>();
-        answer.button_text = b.caption;
+        auto& answer = actionButton<Button_telefono>("Button_telefono", &Button_telefono::AnswerTelephone);
         answer.variables = variables;
         answer.anim_telef = callSequence();
         answer.telefono = house.prop("telefono");
         answer.anim_final = ending();
         answer.player = rig.player;
-        GameObject& black = story::overlay(scene, *overlays, "blackscreen", {0, 0, 0, 1});
+        GameObject& black = overlay(*overlays, "blackscreen", {0, 0, 0, 1});
         black.addComponent<BlackScreen>();
         answer.blackscreen = black;
         answer.mujer = house.prop("mujer_pasillo");
@@ -129,15 +120,14 @@ private:
         answer.touchpad = rig.touchpad;
         answer.musicSource = ringing;
         answer.musicSource2 = sound("sonido_descolgar", media::Sound::PhonePickUp);
-        b.object->getComponent<Button>()->onClick = [r = Ref<Button_telefono>(answer)] { r->AnswerTelephone(); };
-        auto& prompt = volumeAt(scene, "Trigger_Answer", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
+        auto& prompt = volumeAt("Trigger_Answer", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
                            .addComponent<Trigger_Answer>();
-        prompt.button_telefono = b.object;
+        prompt.button_telefono = answer.gameObject();
         prompt.variables = variables;
     }
 
     GameObject& callSequence() {
-        GameObject& o = story::messageObject(scene, *canvas, "anim_telef", 440.0f);
+        GameObject& o = messageObject("anim_telef", 440.0f);
         auto& anim = o.addComponent<Telephone_anim>();
         anim.variables = variables;
         anim.telefono = house.prop("telefono");
@@ -147,7 +137,7 @@ private:
     GameObject& ending() {
         GameObject& o = scene.createObject("anim_final");
         o.addComponent<Anim_final>().blackscreen_final =
-            story::overlay(scene, *overlays, "blackscreen_final", {0, 0, 0, 1});
+            overlay(*overlays, "blackscreen_final", {0, 0, 0, 1});
         // The player's camera goes with the player: the ending looks down the hallway at the woman.
         GameObject& view = scene.createObject("camara_final", &o);
         const glm::vec3 woman = house.prop("mujer_pasillo").transform().position();
@@ -161,15 +151,13 @@ private:
 
     void storageRoom() {
         door<boton_salon, PuertaSalon>("salon", "boton_salon");
-        ActionButton key = actionButton(scene, *canvas, "Button_llave", {});
-        auto& take = key.object->addComponent<Button_llave>();
-        take.button_text = key.caption;
+        auto& take = actionButton<Button_llave>("Button_llave", &Button_llave::CogerLlave);
         take.language = variables;
         take.llave = house.prop("llave");
         take.musicSource = sound("sonido_llave", media::Sound::Click);
-        key.object->getComponent<Button>()->onClick = [r = Ref<Button_llave>(take)] { r->CogerLlave(); };
-        volumeAt(scene, "LLave", floorUnder("llave", "salon"), {1.4f, 2.0f, 1.4f}).addComponent<LLave>().button_llave =
-            key.object;
+        volumeAt("LLave", floorUnder("llave", "salon"), {1.4f, 2.0f, 1.4f})
+            .addComponent<LLave>()
+            .button_llave = take.gameObject();
 
         boton_trastero* locked = nullptr;
         auto& prompt = door<boton_trastero, PuertaTrastero>("trastero", "boton_trastero", &locked);
@@ -182,8 +170,9 @@ private:
     }
 
     void lightsOut() {
-        auto& off = volumeAt(scene, "light_trastero_off", insideDoor("trastero", "trastero", 1.0f), {1.0f, 2.0f, 1.4f})
-                        .addComponent<light_trastero_off>();
+        auto& off =
+            volumeAt("light_trastero_off", insideDoor("trastero", "trastero", 1.0f), {1.0f, 2.0f, 1.4f})
+                .addComponent<light_trastero_off>();
         off.variables = variables;
         off.light_trastero = house.light("trastero");
         off.trigger1 = scene.createObject("trigger1");
@@ -193,23 +182,22 @@ private:
     }
 
     void cable() {
-        ActionButton b = actionButton(scene, *canvas, "Button_cable", {});
-        auto& fix = b.object->addComponent<Button_cable>();
-        fix.button_text = b.caption;
+        auto& fix = actionButton<Button_cable>("Button_cable", &Button_cable::FixCable);
         fix.language = variables;
         fix.cable = house.prop("cable_suelto");
         fix.cable2 = house.prop("cable_arreglado");
         fix.musicSource = sound("sonido_cable", media::Sound::Click);
-        b.object->getComponent<Button>()->onClick = [r = Ref<Button_cable>(fix)] { r->FixCable(); };
-        auto& prompt =
-            volumeAt(scene, "Cable", floorUnder("cable_suelto", "trastero"), {1.8f, 2.0f, 1.4f}).addComponent<Cable>();
-        prompt.button_cable = b.object;
+        auto& prompt = volumeAt("Cable", floorUnder("cable_suelto", "trastero"), {1.8f, 2.0f, 1.4f})
+                           .addComponent<Cable>();
+        prompt.button_cable = fix.gameObject();
         prompt.vaso = variables;
     }
 };
 
 }  // namespace
 
-void buildScene1(Scene& scene) { Chapter1(scene).build(); }
+void buildScene1(Scene& scene) {
+    Chapter1(scene).build();
+}
 
 }  // namespace nw

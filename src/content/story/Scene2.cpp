@@ -5,34 +5,30 @@
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/story/ChapterScene.hpp"
+#include "story/chapter2/ButtonFinish.hpp"
+#include "story/chapter2/ButtonTakePill2.hpp"
+#include "story/chapter2/Despertar2.hpp"
+#include "story/chapter2/Diary.hpp"
+#include "story/chapter2/FinishScene2.hpp"
+#include "story/chapter2/RelojSalon.hpp"
+#include "story/chapter2/SoundRunning.hpp"
+#include "story/chapter2/TakePill2.hpp"
+#include "story/chapter2/TextHeadache.hpp"
+#include "story/chapter2/TextPill2.hpp"
+#include "story/chapter2/TriggerFinish.hpp"
+#include "story/chapter2/TriggerHeadache.hpp"
+#include "story/chapter2/TriggerLightMedioOff.hpp"
+#include "story/chapter2/TriggerSalonPuerta.hpp"
 #include "story/doors/BotonDormitorio2.hpp"
 #include "story/doors/ButtonSalon.hpp"
 #include "story/doors/PuertaCocina.hpp"
 #include "story/doors/PuertaDormitorio2.hpp"
 #include "story/doors/PuertaSalon.hpp"
-#include "story/chapter2/TextHeadache.hpp"
-#include "story/chapter2/TextPill2.hpp"
 #include "story/doors/boton_cocina.hpp"
-#include "story/chapter2/FinishScene2.hpp"
-#include "story/chapter2/ButtonFinish.hpp"
-#include "story/chapter2/ButtonTakePill2.hpp"
-#include "story/chapter2/Despertar2.hpp"
-#include "story/chapter2/Diary.hpp"
-#include "story/chapter2/RelojSalon.hpp"
-#include "story/chapter2/SoundRunning.hpp"
-#include "story/chapter2/TakePill2.hpp"
-#include "story/chapter2/TriggerFinish.hpp"
-#include "story/chapter2/TriggerHeadache.hpp"
-#include "story/chapter2/TriggerLightMedioOff.hpp"
-#include "story/chapter2/TriggerSalonPuerta.hpp"
 
 namespace nw {
 
 namespace {
-
-using story::ActionButton;
-using story::actionButton;
-using story::volumeAt;
 
 class Chapter2 final : public story::ChapterScene {
 public:
@@ -79,7 +75,7 @@ private:
         const float towardSalon = house.door("salon").trigger->transform().position().z -
                                   house.door("cocina").trigger->transform().position().z;
         GameObject& v =
-            volumeAt(scene, "TriggerSalonPuerta", acrossHallway("cocina", towardSalon * 0.5f), {2.0f, 2.0f, 0.8f});
+            volumeAt("TriggerSalonPuerta", acrossHallway("cocina", towardSalon * 0.5f), {2.0f, 2.0f, 0.8f});
         auto& opens = v.addComponent<TriggerSalonPuerta>();
         opens.door = house.door("salon").door;
         opens.musicSource = house.door("salon").openSound;
@@ -88,10 +84,10 @@ private:
     }
 
     void headache() {
-        effect = story::overlay(scene, *canvas, "headache", {0.45f, 0.0f, 0.0f, 0.25f});
+        effect = overlay(*canvas, "headache", {0.45f, 0.0f, 0.0f, 0.25f});
         // Just inside the living room, whose door swings open by itself after the glass: a player who
         // goes straight back to bed sleeps without the headache.
-        auto& strike = volumeAt(scene, "TriggerHeadache", insideDoor("salon", "salon", 1.0f), {1.0f, 2.0f, 1.6f})
+        auto& strike = volumeAt("TriggerHeadache", insideDoor("salon", "salon", 1.0f), {1.0f, 2.0f, 1.6f})
                            .addComponent<TriggerHeadache>();
         strike.text = message<TextHeadache>("TextHeadache");
         strike.variables = variables;
@@ -99,7 +95,7 @@ private:
         strike.light_pb = house.light("pasillo");
         strike.musicSource = sound("sonido_dolor", media::Sound::AnaHeartbeat);
 
-        auto& dim = volumeAt(scene, "TriggerLightMedioOff", insideDoor("dormitorio", "pasillo_arriba", 0.9f),
+        auto& dim = volumeAt("TriggerLightMedioOff", insideDoor("dormitorio", "pasillo_arriba", 0.9f),
                              {1.4f, 2.0f, 1.4f})
                         .addComponent<TriggerLightMedioOff>();
         dim.variables = variables;
@@ -108,47 +104,42 @@ private:
     }
 
     void pill() {
-        ActionButton b = actionButton(scene, *canvas, "ButtonTakePill2", {});
-        auto& take = b.object->addComponent<ButtonTakePill2>();
-        take.button_text = b.caption;
+        auto& take = actionButton<ButtonTakePill2>("ButtonTakePill2", &ButtonTakePill2::TakePill);
         take.variables = variables;
         take.pill = house.prop("pastilla");
         take.headache = effect;
         take.text_pill = message<TextPill2>("TextPill2");
-        b.object->getComponent<Button>()->onClick = [r = Ref<ButtonTakePill2>(take)] { r->TakePill(); };
-        auto& prompt = volumeAt(scene, "TakePill2", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f})
+        auto& prompt = volumeAt("TakePill2", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f})
                            .addComponent<TakePill2>();
-        prompt.button_take_pill = b.object;
+        prompt.button_take_pill = take.gameObject();
         prompt.variables = variables;
     }
 
     // The bed's volume reaches the bedside, so the pill is taken standing inside it.
     void bed() {
-        ActionButton b = actionButton(scene, *canvas, "ButtonFinish", {});
-        auto& sleep = b.object->addComponent<ButtonFinish>();
-        GameObject& black = story::overlay(scene, *overlays, "blackscreen", {0, 0, 0, 1});
+        auto& sleep = actionButton<ButtonFinish>("ButtonFinish", &ButtonFinish::Sleep);
+        GameObject& black = overlay(*overlays, "blackscreen", {0, 0, 0, 1});
         black.addComponent<FinishScene2>();
         sleep.blackscreen = black;
         sleep.language = variables;
-        sleep.button_text = b.caption;
         sleep.joystick = rig.joystick;
         sleep.touchfield = rig.touchpad;
-        b.object->getComponent<Button>()->onClick = [r = Ref<ButtonFinish>(sleep)] { r->Sleep(); };
-        const glm::vec3 bedAt = floorUnder("cama", "dormitorio"), pillAt = floorUnder("pastilla", "dormitorio");
+        const glm::vec3 bedAt = floorUnder("cama", "dormitorio"),
+                        pillAt = floorUnder("pastilla", "dormitorio");
         const glm::vec3 lo = glm::min(bedAt, pillAt) - glm::vec3(0.6f, 0, 0.6f);
         const glm::vec3 hi = glm::max(bedAt, pillAt) + glm::vec3(0.6f, 0, 0.6f);
-        auto& prompt = volumeAt(scene, "TriggerFinish", {(lo.x + hi.x) * 0.5f, bedAt.y, (lo.z + hi.z) * 0.5f},
+        auto& prompt = volumeAt("TriggerFinish", {(lo.x + hi.x) * 0.5f, bedAt.y, (lo.z + hi.z) * 0.5f},
                                 {hi.x - lo.x, 2.0f, hi.z - lo.z})
                            .addComponent<TriggerFinish>();
-        prompt.button_finish = b.object;
+        prompt.button_finish = sleep.gameObject();
         prompt.variables = variables;
     }
 
     void sounds() {
-        volumeAt(scene, "RelojSalon", floorUnder("reloj", "salon"), {2.0f, 2.0f, 2.0f})
+        volumeAt("RelojSalon", floorUnder("reloj", "salon"), {2.0f, 2.0f, 2.0f})
             .addComponent<RelojSalon>()
             .musicSource = sound("sonido_reloj", media::Sound::ClockChime);
-        volumeAt(scene, "SoundRunning", acrossHallway("salon", -2.5f), {2.0f, 2.0f, 0.6f})
+        volumeAt("SoundRunning", acrossHallway("salon", -2.5f), {2.0f, 2.0f, 0.6f})
             .addComponent<SoundRunning>()
             .musicSource = sound("sonido_pasos", media::Sound::Footsteps);
     }
@@ -156,6 +147,8 @@ private:
 
 }  // namespace
 
-void buildScene2(Scene& scene) { Chapter2(scene).build(); }
+void buildScene2(Scene& scene) {
+    Chapter2(scene).build();
+}
 
 }  // namespace nw

@@ -101,12 +101,11 @@ void dressAna(Run& run) {
     storage.llave_trastero = Ref<GameObject>(run.house.prop("llave_trastero"));
 
     // Taking the attic key wakes a door slam somewhere below.
-    GameObject& slam = run.scene.createObject("sonido_desvan", run.sounds.get());
-    auto& a = slam.addComponent<AudioSource>();
-    a.clip = media::sound(media::Sound::DoorSlam);
-    a.playOnAwake = true;
-    slam.setActive(false);
-    run.desvanTrigger = Ref<GameObject>(slam);
+    AudioSource& slam =
+        kit::sound(run.scene, "sonido_desvan", media::sound(media::Sound::DoorSlam), run.sounds.get());
+    slam.playOnAwake = true;
+    slam.gameObject().setActive(false);
+    run.desvanTrigger = Ref<GameObject>(slam.gameObject());
 }
 
 }  // namespace nw::survival_run

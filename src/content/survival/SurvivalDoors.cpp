@@ -1,10 +1,5 @@
 // The run's doors: the bedroom's, two without a lock, four with one, and the main door.
 #include "content/survival/SurvivalRun.hpp"
-#include "survival/run/TextCerradoDesvan.hpp"
-#include "survival/run/TextCerradoPuertaPrincipal.hpp"
-#include "survival/run/TextCerradoSalon.hpp"
-#include "survival/run/TextCerradoSotano.hpp"
-#include "survival/run/TextCerradoTrastero.hpp"
 #include "survival/run/BotonPuertaDormitorioSurvival.hpp"
 #include "survival/run/ButtonPuertaBanioS.hpp"
 #include "survival/run/ButtonPuertaCocina.hpp"
@@ -14,6 +9,11 @@
 #include "survival/run/ButtonPuertaSotanoS.hpp"
 #include "survival/run/ButtonPuertaTrasteroS.hpp"
 #include "survival/run/PuertaDormitorioSurvival.hpp"
+#include "survival/run/TextCerradoDesvan.hpp"
+#include "survival/run/TextCerradoPuertaPrincipal.hpp"
+#include "survival/run/TextCerradoSalon.hpp"
+#include "survival/run/TextCerradoSotano.hpp"
+#include "survival/run/TextCerradoTrastero.hpp"
 #include "survival/run/TriggerPuertaBanioS.hpp"
 #include "survival/run/TriggerPuertaCocinaS.hpp"
 #include "survival/run/TriggerPuertaDesvan.hpp"
@@ -29,15 +29,10 @@ namespace {
 // The button of `door`, bound to OpenDoor, with the fields every door button shares.
 template <class B>
 B& doorButton(Run& run, const std::string& name, HouseDoor& door) {
-    Ref<Text> caption;
-    Button& b = actionButton(run, name, Run::Slot::Door, caption);
-    auto& d = b.gameObject().addComponent<B>();
-    d.button_text = caption;
+    auto& d = actionButton<B>(run, name, Run::Slot::Door, &B::OpenDoor);
     d.language = run.vars;
     d.door = door.door;
     d._animator = door.animator;
-    Ref<B> ref(d);
-    b.onClick = [ref] { ref->OpenDoor(); };
     return d;
 }
 

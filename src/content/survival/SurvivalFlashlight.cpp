@@ -1,9 +1,9 @@
 // The run's flashlight: three places it may lie, the dark basement stairs, and the zones where the
 // player's flashlight switches itself on and off.
 #include "content/survival/SurvivalRun.hpp"
-#include "survival/run/TextSotanoLinterna.hpp"
 #include "survival/run/ButtonLinternaS.hpp"
 #include "survival/run/GeneradorLinterna.hpp"
+#include "survival/run/TextSotanoLinterna.hpp"
 #include "survival/run/TriggerLinternaOffS.hpp"
 #include "survival/run/TriggerLinternaOnS.hpp"
 #include "survival/run/TriggerLinternaS.hpp"
@@ -15,20 +15,15 @@ namespace {
 
 Ref<GameObject> flashlightPlace(Run& run, const std::string& room) {
     const std::string name = "button_take_linterna_" + room;
-    Ref<Text> caption;
-    Button& b = actionButton(run, name, Run::Slot::Flashlight, caption);
-    auto& take = b.gameObject().addComponent<ButtonLinternaS>();
-    take.button_text = caption;
+    auto& take = actionButton(run, name, Run::Slot::Flashlight, &ButtonLinternaS::TakeLinterna);
     take.language = run.vars;
     take.linterna = Ref<GameObject>(run.house.prop("linterna_" + room));
     take.musicSource = sfx(run, name + "_sonido", media::Sound::Click);
-    Ref<ButtonLinternaS> ref(take);
-    b.onClick = [ref] { ref->TakeLinterna(); };
     volume(run, "TriggerLinterna" + capitalized(room), promptFeet(run, "linterna_" + room, room),
            {1.6f, 2.0f, 1.6f})
         .addComponent<TriggerLinternaS>()
-        .button = Ref<GameObject>(b.gameObject());
-    return Ref<GameObject>(b.gameObject());
+        .button = Ref<GameObject>(take.gameObject());
+    return Ref<GameObject>(take.gameObject());
 }
 
 template <class Switch>

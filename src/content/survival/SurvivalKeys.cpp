@@ -24,20 +24,15 @@ const glm::vec3 kKeyPrompt{1.6f, 2.0f, 1.6f};
 template <class B>
 B& keyButton(Run& run, const std::string& room) {
     const std::string name = "ButtonLlave" + capitalized(room);
-    Ref<Text> caption;
-    Button& b = actionButton(run, name, Run::Slot::Key, caption);
-    auto& k = b.gameObject().addComponent<B>();
-    k.button_text = caption;
+    auto& k = actionButton<B>(run, name, Run::Slot::Key, &B::CogerLlave);
     k.language = run.vars;
     k.generador_llaves = run.generador;
     GameObject& model = run.house.prop("llave_" + room);
     k.luz_llave = Ref<GameObject>(model.children().front());  // the key's glow
     k.musicSource = sfx(run, name + "Sound", media::Sound::Click);
-    Ref<B> ref(k);
-    b.onClick = [ref] { ref->CogerLlave(); };
     volume(run, "TriggerLlave" + capitalized(room), promptFeet(run, "llave_" + room, room), kKeyPrompt)
         .addComponent<TriggerLlaveS>()
-        .button = Ref<GameObject>(b.gameObject());
+        .button = Ref<GameObject>(k.gameObject());
     return k;
 }
 

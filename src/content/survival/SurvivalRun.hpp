@@ -4,13 +4,14 @@
 // the on-screen layer and the death-sequence object.
 #include <string>
 
+#include "content/ContentKit.hpp"
 #include "content/house/House.hpp"
 #include "content/house/PlayerRig.hpp"
 #include "content/media/Sounds.hpp"
 #include "engine/Ui.hpp"
 #include "interaction/FadingMessage.hpp"
-#include "survival/run/KeyMessage.hpp"
 #include "survival/run/GenerarLlaves.hpp"
+#include "survival/run/KeyMessage.hpp"
 #include "survival/run/VariablesPuertas.hpp"
 #include "survival/run/VariablesSurvival.hpp"
 
@@ -33,12 +34,19 @@ struct Run {
     enum class Slot { Door, Key, Flashlight };
 };
 
-// An inactive on-screen action button with its caption, at its slot.
-Button& actionButton(Run& run, const std::string& name, Run::Slot slot, Ref<Text>& caption);
+// An inactive on-screen action button at its slot, with its caption.
+kit::CaptionedButton actionButtonAt(Run& run, const std::string& name, Run::Slot slot);
+// The same, with a C whose `button_text` is the caption and whose `press` the press calls.
+template <class C>
+C& actionButton(Run& run, const std::string& name, Run::Slot slot, void (C::*press)()) {
+    kit::CaptionedButton b = actionButtonAt(run, name, slot);
+    C& c = kit::press<C>(b.button, press);
+    c.button_text = b.caption;
+    return c;
+}
 // A trigger volume standing on the floor at `feet`.
 GameObject& volume(Run& run, const std::string& name, glm::vec3 feet, glm::vec3 size);
-// An inactive message object with its own label.
-GameObject& messageObject(Run& run, const std::string& name, Ref<Text>& label);
+// A one-shot sound of the run.
 Ref<AudioSource> sfx(Run& run, const std::string& name, media::Sound sound);
 // "trastero" -> "Trastero", for object names.
 std::string capitalized(const std::string& room);
@@ -46,11 +54,8 @@ std::string capitalized(const std::string& room);
 // A fading message of the run on its own inactive object and label.
 template <class Message>
 Message& message(Run& run, const std::string& name) {
-    Ref<Text> label;
-    GameObject& o = messageObject(run, name, label);
-    auto& m = o.addComponent<Message>();
+    auto& m = kit::fadingMessage<Message>(run.scene, *run.hud, name, {640, 150}, {1160, 60}, 30);
     m.variables = run.vars;
-    m.text = label;
     if constexpr (std::is_base_of_v<KeyMessage, Message>) m.generador_llaves = run.generador;
     return m;
 }

@@ -1,6 +1,4 @@
-#include "content/UiKit.hpp"
 #include "content/survival/SurvivalRun.hpp"
-#include "engine/Physics.hpp"
 
 namespace nw::survival_run {
 
@@ -17,30 +15,15 @@ glm::vec2 slotCenter(Run::Slot slot) {
 }
 }  // namespace
 
-Button& actionButton(Run& run, const std::string& name, Run::Slot slot, Ref<Text>& caption) {
-    const glm::vec2 size{260, 80};
-    Button& b = ui::button(run.scene, *run.hud, name, slotCenter(slot), size, nullptr);
-    b.gameObject().getComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 0.7f};
-    caption = Ref<Text>(ui::label(run.scene, b.gameObject(), name + "Text", size * 0.5f, size, "", 28));
-    b.gameObject().setActive(false);
+kit::CaptionedButton actionButtonAt(Run& run, const std::string& name, Run::Slot slot) {
+    kit::CaptionedButton b = kit::captionedButton(run.scene, *run.hud, name, slotCenter(slot), {260, 80},
+                                                  {0.1f, 0.1f, 0.1f, 0.7f}, {name + "Text", "", 28});
+    b.object().setActive(false);
     return b;
 }
 
 GameObject& volume(Run& run, const std::string& name, glm::vec3 feet, glm::vec3 size) {
-    GameObject& o = run.scene.createObject(name);
-    o.transform().setPosition(feet);
-    auto& box = o.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = size;
-    box.center = {0.0f, size.y * 0.5f, 0.0f};
-    return o;
-}
-
-GameObject& messageObject(Run& run, const std::string& name, Ref<Text>& label) {
-    Text& t = ui::label(run.scene, *run.hud, name, {640, 150}, {1160, 60}, "", 30, {1, 1, 1, 0});
-    t.gameObject().setActive(false);
-    label = Ref<Text>(t);
-    return t.gameObject();
+    return kit::volume(run.scene, name, feet, size, kit::VolumeOrigin::Feet);
 }
 
 std::string capitalized(const std::string& room) {
@@ -50,10 +33,7 @@ std::string capitalized(const std::string& room) {
 }
 
 Ref<AudioSource> sfx(Run& run, const std::string& name, media::Sound sound) {
-    GameObject& o = run.scene.createObject(name, run.sounds.get());
-    auto& a = o.addComponent<AudioSource>();
-    a.clip = media::sound(sound);
-    return Ref<AudioSource>(a);
+    return Ref<AudioSource>(kit::sound(run.scene, name, media::sound(sound), run.sounds.get()));
 }
 
 glm::vec3 promptFeet(Run& run, const std::string& prop, const std::string& room) {

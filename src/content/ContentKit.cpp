@@ -1,0 +1,51 @@
+#include "content/ContentKit.hpp"
+
+#include "engine/Physics.hpp"
+
+namespace nw::kit {
+
+CaptionedButton captionedButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center,
+                                glm::vec2 size, glm::vec4 face, const Caption& caption) {
+    Button& b = ui::button(scene, parent, name, center, size, nullptr);
+    b.gameObject().getComponent<Image>()->color = face;
+    Text& label = ui::label(scene, b.gameObject(), caption.name, size * 0.5f, size, caption.text,
+                            caption.fontSize, caption.ink);
+    return {b, label};
+}
+
+Text& messageLabel(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center,
+                   glm::vec2 size, int fontSize, glm::vec4 ink) {
+    Text& t = ui::label(scene, parent, name, center, size, "", fontSize, glm::vec4(glm::vec3(ink), 0.0f));
+    t.gameObject().setActive(false);
+    return t;
+}
+
+GameObject& overlay(Scene& scene, GameObject& parent, const std::string& name, glm::vec4 color, bool shown) {
+    GameObject& o = ui::fullScreen(scene, parent, name);
+    Image& img = o.addComponent<Image>();
+    img.color = color;
+    img.raycastTarget = false;
+    o.setActive(shown);
+    return o;
+}
+
+GameObject& volume(Scene& scene, const std::string& name, glm::vec3 feet, glm::vec3 size,
+                   VolumeOrigin origin) {
+    GameObject& o = scene.createObject(name);
+    const glm::vec3 up(0.0f, size.y * 0.5f, 0.0f);
+    o.transform().setPosition(origin == VolumeOrigin::Middle ? feet + up : feet);
+    auto& box = o.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = size;
+    if (origin == VolumeOrigin::Feet) box.center = up;
+    return o;
+}
+
+AudioSource& sound(Scene& scene, const std::string& name, AudioClipRef clip, GameObject* parent, bool loop) {
+    auto& s = scene.createObject(name, parent).addComponent<AudioSource>();
+    s.clip = std::move(clip);
+    s.loop = loop;
+    return s;
+}
+
+}  // namespace nw::kit

@@ -1,0 +1,118 @@
+// The content kit as the scene builders use it: a captioned button's press reaches the method it is
+// bound to, only once the button is shown; presses chain in order and carry their argument; a press
+// that outlives its component fails loudly; both kinds of volume cover the same box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/ContentKit.hpp"
+#include "engine/Physics.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace nw {
+namespace {
+
+// Stands in for a game component a button drives.
+class Pressed final : public Component {
+public:
+    Ref<Text> button_text;
+    std::vector<std::string>* calls = nullptr;
+    void Press() { calls->push_back("press"); }
+    void Pick(int choice) { calls->push_back("pick " + std::to_string(choice)); }
+    void Follow() { calls->push_back("follow"); }
+};
+
+class ContentKitTest : public test::EngineFixture {
+protected:
+    std::vector<std::string> calls;
+
+    void tap(const GameObject& o) {
+        const glm::vec2 at = o.getComponent<RectTransform>()->position();
+        for (InputEvent::Kind kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+            InputEvent e;
+            e.kind = kind;
+            e.pointerId = 1;
+            e.position = at;
+            engine.input().push(e);
+            frames(1);
+        }
+    }
+};
+
+TEST_F(ContentKitTest, ACaptionedButtonPressesItsComponentOnlyOnceShown) {
+    Ref<Pressed> pressed;
+    Ref<Text> caption;
+    Scene& s = load([&](Scene& scene) {
+        GameObject& canvas = ui::canvas(scene);
+        kit::CaptionedButton b = kit::captionedButton(scene, canvas, "Action", {640, 150}, {380, 90},
+                                                      {0.1f, 0.1f, 0.1f, 0.8f}, {"Action_text", "Go", 34});
+        Pressed& p = kit::press(b.button, &Pressed::Press);
+        p.calls = &calls;
+        p.button_text = b.caption;
+        b.object().setActive(false);
+        pressed = p;
+        caption = b.caption;
+    });
+    GameObject& button = *s.find("Action");
+    ASSERT_EQ(button.getComponent<Pressed>(), pressed.get());
+    ASSERT_EQ(caption->gameObject().name(), "Action_text");
+    EXPECT_EQ(caption->gameObject().parent(), &button);
+    EXPECT_EQ(caption->text, "Go");
+
+    tap(button);
+    EXPECT_TRUE(calls.empty()) << "a hidden button took the press";
+    button.setActive(true);
+    tap(button);
+    EXPECT_EQ(calls, std::vector<std::string>{"press"});
+}
+
+TEST_F(ContentKitTest, PressesCarryTheirArgumentAndChainInOrder) {
+    Scene& s = load([&](Scene& scene) {
+        GameObject& canvas = ui::canvas(scene);
+        Pressed& p = scene.createObject("Component").addComponent<Pressed>();
+        p.calls = &calls;
+        Button& one = ui::button(scene, canvas, "One", {300, 300}, {100, 100}, nullptr);
+        kit::bindPress(one, p, &Pressed::Pick, 1);
+        kit::alsoOnPress(one, p, &Pressed::Follow);
+        Button& two = ui::button(scene, canvas, "Two", {600, 300}, {100, 100}, nullptr);
+        kit::bindPress(two, p, &Pressed::Pick, 2);
+    });
+    tap(*s.find("One"));
+    tap(*s.find("Two"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pick 1", "follow", "pick 2"}));
+}
+
+TEST_F(ContentKitTest, APressWhoseComponentWentFailsLoudly) {
+    Ref<Button> button;
+    Scene& s = load([&](Scene& scene) {
+        GameObject& canvas = ui::canvas(scene);
+        Button& b = ui::button(scene, canvas, "B", {300, 300}, {100, 100}, nullptr);
+        kit::press(b, &Pressed::Press).calls = &calls;
+        button = b;
+    });
+    s.destroy(*button->gameObject().getComponent<Pressed>());
+    frames(1);
+    EXPECT_THROW(button->onClick(), NullReference);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ContentKitTest, AVolumeStandsOnItsFeetWhicheverItsOrigin) {
+    const glm::vec3 feet{2.0f, 3.0f, -1.0f}, size{1.2f, 2.0f, 0.8f};
+    for (kit::VolumeOrigin origin : {kit::VolumeOrigin::Middle, kit::VolumeOrigin::Feet}) {
+        SCOPED_TRACE(origin == kit::VolumeOrigin::Middle ? "middle" : "feet");
+        Scene& s = load([&](Scene& scene) { kit::volume(scene, "V", feet, size, origin); },
+                        origin == kit::VolumeOrigin::Middle ? "Middle" : "Feet");
+        const auto* box = s.find("V")->getComponent<BoxCollider>();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->isTrigger);
+        const Aabb b = box->bounds();
+        EXPECT_NEAR(b.min.y, feet.y, 1e-5f);
+        EXPECT_NEAR(b.max.y, feet.y + size.y, 1e-5f);
+        EXPECT_NEAR(b.min.x, feet.x - size.x * 0.5f, 1e-5f);
+        EXPECT_NEAR(b.max.z, feet.z + size.z * 0.5f, 1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace nw
