@@ -2,7 +2,6 @@
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/media/Sounds.hpp"
-#include "frontend/more/Button_Instagram.hpp"
 #include "frontend/more/Button_MENU.hpp"
 #include "frontend/more/Button_MoreGames.hpp"
 #include "frontend/more/Button_NO.hpp"
