@@ -31,6 +31,9 @@ public:
     Ref<Text> text;
     Ref<LanguageSource> variables;  // the scene's state holder
     Ref<GameObject> joystick;
+    void references(References& r) const override {
+        r.need("player", player).need("text", text).need("variables", variables).need("joystick", joystick);
+    }
     std::int32_t language = 0;
     bool text1printed = false;
     bool text2printed = false;
