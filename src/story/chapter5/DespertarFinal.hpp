@@ -11,6 +11,10 @@ public:
     Ref<GameObject> panel;  // optional
     bool& reproducido = text2printed;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        WakeUpSequence::references(r);
+        r.may("panel", panel).need("musicSource", musicSource);
+    }
 
     DespertarFinal() : WakeUpSequence(kScript) {}
 
