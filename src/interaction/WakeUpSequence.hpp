@@ -32,7 +32,11 @@ public:
     Ref<LanguageSource> variables;  // the scene's state holder
     Ref<GameObject> joystick;
     void references(References& r) const override {
-        r.need("player", player).need("text", text).need("variables", variables).need("joystick", joystick);
+        r.need("player", player).need("text", text).need("variables", variables);
+        if (joystickOptional())
+            r.may("joystick", joystick);
+        else
+            r.need("joystick", joystick);
     }
     std::int32_t language = 0;
     bool text1printed = false;
@@ -44,6 +48,8 @@ public:
 protected:
     explicit WakeUpSequence(const WakeUpScript& script) : script_(script), timeLeft(script.startSeconds) {}
     void Think(TextId sentence);
+    // True for a member whose end goes on without the stick when its scene has none.
+    virtual bool joystickOptional() const { return false; }
     virtual void SecondStep() {
         if (script_.second) Think(*script_.second);
     }

@@ -19,6 +19,7 @@ public:
     DespertarFinal() : WakeUpSequence(kScript) {}
 
 protected:
+    bool joystickOptional() const override { return true; }
     void SecondStep() override { musicSource->play(); }
     void End() override;
 };
