@@ -80,6 +80,13 @@ constexpr Entry kEnglish[] = {
     {TextId::SurvivalNormal, "NORMAL"},
     {TextId::SurvivalMapHouse, "HOUSE"},
 
+    // --- survival victory and records screen
+    {TextId::TimePlayed, "Time played: "},
+    {TextId::BestTime, "Best time: "},
+    {TextId::RecordsMap1, "MAP 1:"},
+    {TextId::RecordsMap2, "MAP 2:"},
+    {TextId::RecordsBack, "BACK"},
+
     // --- front end
     {TextId::MenuStoryMode, "STORY MODE"},
     {TextId::MenuSurvival, "SURVIVAL"},

@@ -81,6 +81,13 @@ enum class TextId : std::size_t {
     SurvivalNormal,
     SurvivalMapHouse,
 
+    // --- survival victory and records screen
+    TimePlayed,
+    BestTime,
+    RecordsMap1,
+    RecordsMap2,
+    RecordsBack,
+
     // --- front end
     MenuStoryMode,
     MenuSurvival,
