@@ -59,6 +59,7 @@ void buildSurvivalRunScene(Scene& scene) {
     survival_run::dressFlashlight(run);
     survival_run::dressDoors(run);
     buildWakeUp(run);
+    survival_run::dressVictory(run);
 }
 
 }  // namespace nw

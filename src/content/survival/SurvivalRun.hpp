@@ -66,5 +66,6 @@ void dressKeys(Run& run);
 void dressFlashlight(Run& run);
 void dressDoors(Run& run);
 void dressAna(Run& run);
+void dressVictory(Run& run);  // last: it takes in what the other parts placed
 
 }  // namespace nw::survival_run
