@@ -27,15 +27,15 @@ VictoryScreen victoryScreen(Run& run, Timer& clock) {
     v.backdrop = backdrop;
 
     auto& title =
-        kit::fadingMessage<TextVictoria>(run.scene, canvas, "text_victoria", {640, 500}, {1200, 110}, 76);
+        kit::fadingMessage<TextVictoria>(run.scene, canvas, "text_victoria", {640, 500}, {700, 100}, 64);
     title.variables = run.vars;
     title.gameObject().setActive(false);
     v.title = title.gameObject();
 
-    Text& time = ui::label(run.scene, canvas, "text_timer", {640, 370}, {900, 60}, "", 40, kInk);
+    Text& time = ui::label(run.scene, canvas, "text_timer", {640, 370}, {700, 60}, "", 40, kInk);
     // A record that cannot be read leaves this: no best time known.
     Text& best =
-        ui::label(run.scene, canvas, "text_best_timer", {640, 305}, {900, 60}, formatRecord(0.0f), 40, kInk);
+        ui::label(run.scene, canvas, "text_best_timer", {640, 305}, {700, 60}, formatRecord(0.0f), 40, kInk);
     time.gameObject().setActive(false);
     best.gameObject().setActive(false);
     v.timeLabel = time.gameObject();
@@ -49,6 +49,7 @@ VictoryScreen victoryScreen(Run& run, Timer& clock) {
     display.variables = run.vars;
     loader.setActive(false);
     v.timerLoader = loader;
+    ui::keepCentred(canvas);
     return v;
 }
 
