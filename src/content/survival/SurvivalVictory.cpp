@@ -11,7 +11,7 @@ namespace nw::survival_run {
 
 namespace {
 
-constexpr int kVictoryLayer = 6;  // above the run's messages and the on-screen controls
+constexpr int kVictoryLayer = 4;  // above the on-screen controls (1) and the run's messages (2)
 const glm::vec4 kInk{0.92f, 0.92f, 0.92f, 1.0f};
 
 struct VictoryScreen {
