@@ -33,36 +33,53 @@ GameObject& part(Run& run, const std::string& name, GameObject& parent, glm::vec
     return o;
 }
 
-// Ana close up: a grey-white face with black eyes and an open mouth, framed by long black hair, lit
-// cold from below. Placed inactive; the death sequence shows her.
+// Ana close up: a grey face with hollow black eyes, each with a pale point of light, and a gaping
+// mouth, behind strands of long black hair, lit from below. Placed inactive; the death sequence shows
+// her.
 GameObject& deathAna(Run& run) {
     using Shape = MeshRenderer::Shape;
     GameObject& ana = run.scene.createObject("AnaMuerte");
     ana.transform().setPosition(kDeathPlace);
-    const glm::vec4 skin{0.78f, 0.80f, 0.80f, 1.0f}, black{0.02f, 0.02f, 0.02f, 1.0f};
-    part(run, "AnaMuerte_cuerpo", ana, {0, 0.65f, 0}, Shape::Cylinder, {0.36f, 1.3f, 0.3f},
-         {0.6f, 0.6f, 0.62f, 1});
+    const glm::vec4 skin{0.66f, 0.68f, 0.66f, 1.0f}, black{0.01f, 0.01f, 0.01f, 1.0f};
+    part(run, "AnaMuerte_cuerpo", ana, {0, 0.65f, 0}, Shape::Cylinder, {0.34f, 1.3f, 0.28f},
+         {0.42f, 0.42f, 0.40f, 1});
     GameObject& head =
-        part(run, "AnaMuerte_cabeza", ana, {0, 1.45f, 0}, Shape::Sphere, {0.24f, 0.3f, 0.24f}, skin, 0.15f);
-    part(run, "AnaMuerte_ojo_izquierdo", head, {-0.05f, 0.03f, -0.105f}, Shape::Sphere,
-         {0.05f, 0.045f, 0.03f}, black);
-    part(run, "AnaMuerte_ojo_derecho", head, {0.05f, 0.03f, -0.105f}, Shape::Sphere, {0.05f, 0.045f, 0.03f},
-         black);
-    part(run, "AnaMuerte_boca", head, {0, -0.075f, -0.1f}, Shape::Sphere, {0.045f, 0.07f, 0.03f},
-         {0.12f, 0.0f, 0.0f, 1});
-    part(run, "AnaMuerte_pelo", head, {0, 0.02f, 0.04f}, Shape::Box, {0.3f, 0.36f, 0.2f}, black);
-    part(run, "AnaMuerte_pelo_izquierdo", head, {-0.12f, -0.12f, -0.03f}, Shape::Box, {0.05f, 0.45f, 0.14f},
-         black);
-    part(run, "AnaMuerte_pelo_derecho", head, {0.12f, -0.12f, -0.03f}, Shape::Box, {0.05f, 0.45f, 0.14f},
-         black);
+        part(run, "AnaMuerte_cabeza", ana, {0, 1.45f, 0}, Shape::Sphere, {0.22f, 0.3f, 0.22f}, skin, 0.05f);
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string which = side < 0 ? "izquierdo" : "derecho";
+        GameObject& eye = part(run, "AnaMuerte_ojo_" + which, head, {side * 0.048f, 0.035f, -0.095f},
+                               Shape::Sphere, {0.065f, 0.06f, 0.04f}, black);
+        part(run, "AnaMuerte_pupila_" + which, eye, {side * -0.006f, 0.0f, -0.018f}, Shape::Sphere,
+             glm::vec3(0.012f), {0.9f, 0.9f, 0.8f, 1}, 1.0f);
+    }
+    part(run, "AnaMuerte_boca", head, {0, -0.08f, -0.098f}, Shape::Sphere, {0.04f, 0.1f, 0.03f},
+         {0.06f, 0.0f, 0.0f, 1});
+    part(run, "AnaMuerte_pelo", head, {0, 0.09f, 0.03f}, Shape::Box, {0.26f, 0.16f, 0.24f}, black);
+    // Strands hang down both sides of the face and a few across it.
+    const float strands[][3] = {{-0.125f, 0.55f, 0.0f},  {-0.115f, 0.6f, -0.05f}, {-0.095f, 0.42f, -0.09f},
+                                {0.125f, 0.55f, 0.0f},   {0.115f, 0.62f, -0.05f}, {0.097f, 0.46f, -0.09f},
+                                {-0.012f, 0.1f, -0.11f}, {0.03f, 0.08f, -0.108f}};
+    int n = 0;
+    for (const auto& st : strands) {
+        const float length = st[1];
+        part(run, "AnaMuerte_mechon_" + std::to_string(n++), head, {st[0], 0.14f - length * 0.5f, st[2]},
+             Shape::Box, {0.035f, length, 0.03f}, black);
+    }
 
     GameObject& glow = run.scene.createObject("AnaMuerte_luz", &ana);
-    glow.transform().setLocalPosition({0.0f, 1.05f, -0.45f});
+    glow.transform().setLocalPosition({0.0f, 0.95f, -0.4f});
     auto& light = glow.addComponent<Light>();
-    light.color = {0.7f, 0.8f, 1.0f};
-    light.intensity = 1.6f;
-    light.range = 2.5f;
+    light.color = {0.75f, 0.9f, 0.85f};
+    light.intensity = 1.1f;
+    light.range = 1.6f;
     light.region = {kDeathPlace - glm::vec3(3.0f), kDeathPlace + glm::vec3(3.0f)};
+    GameObject& back = run.scene.createObject("AnaMuerte_luz_roja", &ana);
+    back.transform().setLocalPosition({0.0f, 1.6f, 0.6f});
+    auto& rim = back.addComponent<Light>();
+    rim.color = {0.8f, 0.05f, 0.02f};
+    rim.intensity = 0.7f;
+    rim.range = 1.5f;
+    rim.region = light.region;
     ana.setActive(false);
     return ana;
 }
@@ -70,8 +87,8 @@ GameObject& deathAna(Run& run) {
 // Just below her eyes and close, looking up into her face.
 GameObject& deathCamera(Run& run) {
     GameObject& o = run.scene.createObject("cameraMuerte");
-    o.transform().setPosition(kDeathPlace + glm::vec3(0.0f, 1.36f, -0.62f));
-    o.transform().setEulerAngles({-6.0f, 0.0f, 0.0f});
+    o.transform().setPosition(kDeathPlace + glm::vec3(0.0f, 1.34f, -0.62f));
+    o.transform().setEulerAngles({-8.0f, 0.0f, 3.0f});
     auto& cam = o.addComponent<Camera>();
     cam.fieldOfView = 50.0f;
     cam.background = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -79,22 +96,33 @@ GameObject& deathCamera(Run& run) {
     return o;
 }
 
+// Keeps an element placed on the 1280 x 720 canvas at the same distance from `anchor` (a point of the
+// screen, 0..1), so the screen keeps its layout on a wide or a tall phone.
+void pinTo(GameObject& element, glm::vec2 anchor) {
+    auto& rt = *element.getComponent<RectTransform>();
+    rt.anchoredPosition -= anchor * glm::vec2(1280.0f, 720.0f);
+    rt.anchorMin = rt.anchorMax = anchor;
+}
+constexpr glm::vec2 kTop{0.5f, 1.0f}, kBottom{0.5f, 0.0f};
+
 template <class B>
 B& endButton(Run& run, GameObject& canvas, const std::string& name, glm::vec2 center, void (B::*press)()) {
-    kit::CaptionedButton b = kit::captionedButton(run.scene, canvas, name, center, {320, 96},
-                                                  {0.12f, 0.0f, 0.0f, 0.85f}, {name + "Text", "", 40});
+    kit::CaptionedButton b = kit::captionedButton(run.scene, canvas, name, center, {440, 84},
+                                                  {0.12f, 0.0f, 0.0f, 0.92f}, {name + "Text", "", 38});
     B& c = kit::press<B>(b.button, press);
     c.button_text = Ref<Text>(b.caption);
     c.variables = run.vars;
     c.sound_button = run.click;
+    pinTo(b.object(), kBottom);
     b.object().setActive(false);
     return c;
 }
 
 template <class M>
-GameObject& title(Run& run, GameObject& canvas, const std::string& name, glm::vec2 center, int fontSize,
-                  glm::vec4 ink) {
-    Text& label = kit::messageLabel(run.scene, canvas, name, center, {1200, fontSize * 1.6f}, fontSize, ink);
+GameObject& title(Run& run, GameObject& canvas, const std::string& name, glm::vec2 center, glm::vec2 anchor,
+                  int fontSize, glm::vec4 ink) {
+    Text& label = kit::messageLabel(run.scene, canvas, name, center, {700, fontSize * 1.6f}, fontSize, ink);
+    pinTo(label.gameObject(), anchor);
     auto& m = label.gameObject().addComponent<M>();
     m.text = Ref<Text>(label);
     m.variables = run.vars;
@@ -122,15 +150,15 @@ void dressDeath(Run& run) {
     GameObject& canvas = ui::canvas(s, "DefeatCanvas", 5);
 
     GameObject& hasMuerto =
-        title<TextDerrota>(run, canvas, "TextDerrota", {640, 470}, 88, {0.85f, 0.05f, 0.05f, 1});
+        title<TextDerrota>(run, canvas, "TextDerrota", {640, 630}, kTop, 88, {0.92f, 0.06f, 0.04f, 1});
     GameObject& continuar =
-        title<TextContinuar>(run, canvas, "TextContinuar", {640, 340}, 48, glm::vec4(1.0f));
-    auto& yes = endButton<ButtonYesDerrota>(run, canvas, "ButtonYesDerrota", {460, 200},
+        title<TextContinuar>(run, canvas, "TextContinuar", {640, 250}, kBottom, 44, glm::vec4(1.0f));
+    auto& yes = endButton<ButtonYesDerrota>(run, canvas, "ButtonYesDerrota", {640, 160},
                                             &ButtonYesDerrota::ButtonYes);
     auto& no =
-        endButton<ButtonNoDerrota>(run, canvas, "ButtonNoDerrota", {820, 200}, &ButtonNoDerrota::ButtonNo);
-    auto& again = playAgainButton(run, canvas, "ButtonPlayAgain", {460, 200});
-    auto& exit = exitButton(run, canvas, "ButtonExit", {820, 200});
+        endButton<ButtonNoDerrota>(run, canvas, "ButtonNoDerrota", {640, 64}, &ButtonNoDerrota::ButtonNo);
+    auto& again = playAgainButton(run, canvas, "ButtonPlayAgain", {640, 160});
+    auto& exit = exitButton(run, canvas, "ButtonExit", {640, 64});
 
     yes.joystick = run.rig.joystick;
     yes.touchpad = run.rig.touchpad;

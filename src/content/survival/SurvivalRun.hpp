@@ -74,7 +74,8 @@ void dressAna(Run& run);
 void dressEvents(Run& run);
 void dressDeath(Run& run);  // puts the death sequence on `muerte`, and the defeat screen
 
-// The end screens' play-again and exit buttons, placed inactive on `canvas`, with their click.
+// The end screens' play-again and exit buttons, placed inactive on `canvas` at `center` (1280 x 720)
+// and kept at that distance from the bottom centre on any screen, with their click.
 ButtonPlayAgain& playAgainButton(Run& run, GameObject& canvas, const std::string& name, glm::vec2 center);
 ButtonExit& exitButton(Run& run, GameObject& canvas, const std::string& name, glm::vec2 center);
 
