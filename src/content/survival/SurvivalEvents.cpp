@@ -101,7 +101,15 @@ void headache(Run& run, GeneradorEventos& generator) {
 void phoneCall(Run& run, GeneradorEventos& generator) {
     Ref<AudioSource> ringing(kit::sound(run.scene, "sonido_llamada", media::sound(media::Sound::PhoneRing),
                                         run.sounds.get(), true));
+    // The call sits on the telephone, with a faint light on it while it rings.
     GameObject& call = run.scene.createObject("EventoLlamada");
+    call.transform().setPosition(run.house.prop("telefono").transform().position());
+    GameObject& glow = run.scene.createObject("luz_telefono_evento", &call);
+    glow.transform().setLocalPosition({0.0f, 0.35f, 0.0f});
+    auto& light = glow.addComponent<Light>();
+    light.color = {0.9f, 0.95f, 1.0f};
+    light.intensity = 0.7f;
+    light.range = 1.6f;
     auto& event = call.addComponent<EventoLlamada>();
     event.muerte = run.muerte;
     event.variables = run.vars;
