@@ -84,7 +84,7 @@ constexpr Entry kSpanish[] = {
     // survival events, death and the defeat screen's buttons
     {TextId::SurvivalTakePill, "Tomar pastilla"},
     {TextId::SurvivalAnswer, "Contestar"},
-    {TextId::DefeatYes, "SI"},
+    {TextId::DefeatYes, "SÍ"},
     {TextId::DefeatNo, "NO"},
     {TextId::PlayAgain, "JUGAR DE NUEVO"},
     {TextId::ExitRun, "SALIR"},

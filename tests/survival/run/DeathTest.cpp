@@ -371,7 +371,7 @@ TEST_F(DeathTest, TheButtonsSpeakThePlayersLanguage) {
         std::vector<std::string> captions;  // yes, no, play again, exit
     };
     const Case cases[] = {{0, {"YES", "NO", "PLAY AGAIN", "EXIT"}},
-                          {1, {"SI", "NO", "JUGAR DE NUEVO", "SALIR"}},
+                          {1, {"SÍ", "NO", "JUGAR DE NUEVO", "SALIR"}},
                           {5, {"scene text", "scene text", "scene text", "scene text"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
