@@ -2,6 +2,8 @@
 // door, and the victory screen it brings up over everything else.
 #include "content/survival/SurvivalRun.hpp"
 #include "survival/RunTime.hpp"
+#include "survival/run/ButtonExit.hpp"
+#include "survival/run/ButtonPlayAgain.hpp"
 #include "survival/run/TextVictoria.hpp"
 #include "survival/run/Timer.hpp"
 #include "survival/run/TimerText.hpp"
@@ -15,7 +17,7 @@ constexpr int kVictoryLayer = 4;  // above the on-screen controls (1) and the ru
 const glm::vec4 kInk{0.92f, 0.92f, 0.92f, 1.0f};
 
 struct VictoryScreen {
-    Ref<GameObject> backdrop, title, timerLoader, timeLabel, bestLabel;
+    Ref<GameObject> backdrop, title, timerLoader, timeLabel, bestLabel, playAgain, exit;
 };
 
 VictoryScreen victoryScreen(Run& run, Timer& clock) {
@@ -50,6 +52,9 @@ VictoryScreen victoryScreen(Run& run, Timer& clock) {
     loader.setActive(false);
     v.timerLoader = loader;
     ui::keepCentred(canvas);
+    // The end choice of a death, on this screen's own layer.
+    v.playAgain = playAgainButton(run, canvas, "button_playAgain", {640, 160}).gameObject();
+    v.exit = exitButton(run, canvas, "button_exit", {640, 64}).gameObject();
     return v;
 }
 
@@ -74,7 +79,11 @@ void dressVictory(Run& run) {
     trigger.end_screen = screen.backdrop;
     trigger.joystick = run.rig.joystick;
     trigger.touchscreen = run.rig.touchpad;
-    trigger.generador_eventos = run.vars->generadorEventos;
+    trigger.generador_eventos = run.generadorEventos;
+    trigger.headache = run.eventHeadache;
+    trigger.llamada = run.eventoLlamada;
+    trigger.button_playAgain = screen.playAgain;
+    trigger.button_exit = screen.exit;
     trigger.timer_loader = screen.timerLoader;
     trigger.text_timer = screen.timeLabel;
     trigger.text_best_timer = screen.bestLabel;

@@ -2,24 +2,15 @@
 
 namespace nw {
 
-namespace {
-void show(const Ref<GameObject>& object) {
-    if (object) object->setActive(true);
-}
-void hide(const Ref<GameObject>& object) {
-    if (object) object->setActive(false);
-}
-}  // namespace
-
 void TriggerEnd::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
     sound_walking->stop();
     end_screen->setActive(true);
-    hide(llamada);  // a pending event can no longer kill
-    hide(headache);
+    llamada->setActive(false);  // a pending event can no longer kill
+    headache->setActive(false);
     death_holder->setActive(false);
-    show(button_playAgain);
-    show(button_exit);
+    button_playAgain->setActive(true);
+    button_exit->setActive(true);
     text_victoria->setActive(true);
     timer_loader->setActive(true);  // computes and stores the times at once
     text_timer->setActive(true);

@@ -18,7 +18,7 @@ public:
     Ref<GameObject> timer_loader;  // carries TimerText
     Ref<GameObject> text_timer, text_best_timer, text_victoria;
     Ref<GameObject> button_exit, button_playAgain;
-    Ref<GameObject> headache, llamada;  // the pending events, while the run has them
+    Ref<GameObject> headache, llamada;  // the two pending events
     Ref<AudioSource> sound_walking;
     // The death sequence sits under this object: switched off, a death that comes after the victory
     // (Ana's countdown running out, a death already under way) has nothing left to act on.
@@ -29,8 +29,8 @@ public:
         r.need("timer_loader", timer_loader).need("text_timer", text_timer);
         r.need("text_best_timer", text_best_timer).need("text_victoria", text_victoria);
         r.need("sound_walking", sound_walking).need("death_holder", death_holder);
-        r.need("generador_eventos", generador_eventos).may("headache", headache).may("llamada", llamada);
-        r.may("button_exit", button_exit).may("button_playAgain", button_playAgain);
+        r.need("generador_eventos", generador_eventos).need("headache", headache).need("llamada", llamada);
+        r.need("button_exit", button_exit).need("button_playAgain", button_playAgain);
     }
 
     void onTriggerEnter(Collider& other) override;
