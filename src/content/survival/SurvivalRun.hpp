@@ -29,9 +29,11 @@ struct Run {
     Ref<GameObject> sounds;  // one-shot sounds live here, so a button that goes keeps its sound playing
     // Objects a key pick-up wakes (placed inactive): the basement exit's Ana, the attic's creak.
     Ref<GameObject> salidaSotano, desvanTrigger;
+    // The storage room's light switch pair (ambience): its key may put the light out.
+    Ref<GameObject> trasteroLightOn, trasteroLightOff;
 
     // Where the action buttons sit; each family has its own slot so overlapping prompts never stack.
-    enum class Slot { Door, Key, Flashlight };
+    enum class Slot { Door, Key, Flashlight, Note };
 };
 
 // An inactive on-screen action button at its slot, with its caption.
@@ -66,5 +68,7 @@ void dressKeys(Run& run);
 void dressFlashlight(Run& run);
 void dressDoors(Run& run);
 void dressAna(Run& run);
+void dressNotes(Run& run);
+void dressAmbience(Run& run);  // before the keys: the storage room's key takes its light pair
 
 }  // namespace nw::survival_run
