@@ -66,6 +66,8 @@ struct PaperPlace {
     std::string key;  // the prop it lies as, and the stem of its picture and words: "nota_banio"
     std::string room;
     std::string read, close, prompt;  // its buttons' and its prompt's names
+    // Its words and captions in English: what the scene shows for a language code the texts do not know.
+    TextId words, readCaption, closeCaption;
 };
 
 // One paper: its picture and words (both hidden), its close button on the paper, its read button at
@@ -77,7 +79,8 @@ Words& paper(Run& run, Papers& p, const PaperPlace& at) {
         ui::image(run.scene, p.layer, "papel_" + key, {0, 0}, kPaper, media::paperPicture()).gameObject();
     centre(picture, {0, 0});
     picture.setActive(false);
-    Text& label = ui::label(run.scene, p.layer, "text_" + key, {0, 0}, {400, 440}, "", 30, kInk);
+    Text& label = ui::label(run.scene, p.layer, "text_" + key, {0, 0}, {400, 440},
+                            ui::words(Language::English, at.words), 30, kInk);
     centre(label.gameObject(), {0, 50});
     Words& words = label.gameObject().addComponent<Words>();
     words.variables = run.vars;
@@ -85,13 +88,14 @@ Words& paper(Run& run, Papers& p, const PaperPlace& at) {
 
     const kit::CaptionedButton closeButton =
         kit::captionedButton(run.scene, p.layer, at.close, {0, 0}, {260, 70}, {0.1f, 0.1f, 0.1f, 0.85f},
-                             {at.close + "Text", "", 28});
+                             {at.close + "Text", ui::words(Language::English, at.closeCaption), 28});
     centre(closeButton.object(), {0, -kPaper.y * 0.5f + 60});
     closeButton.object().setActive(false);
     Close& close = kit::press<Close>(closeButton.button, &Close::CloseNote);
     close.button_text = Ref<Text>(closeButton.caption);
 
     Read& read = actionButton<Read>(run, at.read, Run::Slot::Note, &Read::ReadNote);
+    read.button_text->text = ui::words(Language::English, at.readCaption);
     alongRightEdge(read.gameObject());
     read.button_note_close = Ref<GameObject>(closeButton.object());
     for (PaperButton* b : {static_cast<PaperButton*>(&read), static_cast<PaperButton*>(&close)}) {
@@ -108,10 +112,12 @@ Words& paper(Run& run, Papers& p, const PaperPlace& at) {
 }
 
 template <class Note>
-void note(Run& run, Papers& p, const std::string& room) {
+void note(Run& run, Papers& p, const std::string& room, TextId hint) {
     const std::string Room = capitalized(room);
     paper<Note, ButtonNote, ButtonNoteClose>(
-        run, p, {"nota_" + room, room, "ButtonNote" + Room, "ButtonNoteClose" + Room, "TriggerNote" + Room})
+        run, p,
+        {"nota_" + room, room, "ButtonNote" + Room, "ButtonNoteClose" + Room, "TriggerNote" + Room, hint,
+         TextId::ReadNote, TextId::CloseNote})
         .note_loader = p.loader;
 }
 
@@ -119,13 +125,15 @@ void note(Run& run, Papers& p, const std::string& room) {
 
 void dressNotes(Run& run) {
     Papers p = papers(run);
-    note<Note1>(run, p, "dormitorio");
-    note<NoteTrastero>(run, p, "trastero");
-    note<NoteBanio>(run, p, "banio");
-    note<NoteCocina>(run, p, "cocina");
-    note<NoteDesvan>(run, p, "desvan");
+    note<Note1>(run, p, "dormitorio", TextId::Hint1);
+    note<NoteTrastero>(run, p, "trastero", TextId::Hint2);
+    note<NoteBanio>(run, p, "banio", TextId::Hint3);
+    note<NoteCocina>(run, p, "cocina", TextId::Hint4);
+    note<NoteDesvan>(run, p, "desvan", TextId::Hint5);
     paper<TextDiaryS, ButtonReadDiary, ButtonCloseDiary>(
-        run, p, {"diario", "dormitorio", "ButtonReadDiary", "ButtonCloseDiary", "TriggerDiario"});
+        run, p,
+        {"diario", "dormitorio", "ButtonReadDiary", "ButtonCloseDiary", "TriggerDiario",
+         TextId::SurvivalDiary, TextId::ReadDiary, TextId::CloseDiary});
 }
 
 }  // namespace nw::survival_run
