@@ -54,7 +54,9 @@ Papers papers(Run& run) {
     blocker.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 0.55f};  // the house dims behind the paper
     blocker.addComponent<MovementBlock>().stick = run.rig.stick;      // a finger on the stick lets go
     // The keys rest while the movement block is up; in a run the blocker is that block.
-    run.rig.joystick->getComponent<PlayerMove>()->block = Ref<GameObject>(blocker);
+    PlayerMove* keys = run.rig.joystick->getComponent<PlayerMove>();
+    if (!keys) throw NullReference("the run's stick carries no key mover to hold");
+    keys->block = Ref<GameObject>(blocker);
     blocker.setActive(false);
     auto& loader = run.scene.createObject("LoadNotes").addComponent<LoadNotes>();
     return {Ref<LoadNotes>(loader), layer, Ref<GameObject>(blocker),
