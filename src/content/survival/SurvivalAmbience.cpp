@@ -108,7 +108,7 @@ void stairsNoises(Run& run) {
 }  // namespace
 
 void dressAmbience(Run& run) {
-    flicker(run, "pasillo_arriba", 6.0f);
+    flicker(run, "pasillo_arriba", 9.2f);
     flicker(run, "pasillo", 8.0f);
     roomLight(run, "banio");
     const SwitchPair trastero = roomLight(run, "trastero");
