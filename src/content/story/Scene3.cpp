@@ -127,9 +127,13 @@ private:
         locked->text = lockedText;
         locked->musicSource2 = house.door("sotano").lockedSound;
 
-        // The barrier stands at the top step, past the swing of the open door.
+        // The barrier stands at the top step, past the swing of the open door: waist-high boards, so
+        // that the player sees the dark below.
         GameObject& barrier = house.prop("barrera_sotano");
-        barrier.transform().setPosition({kHallX, 1.05f, 17.25f});
+        const glm::vec3 boards{1.8f, 1.0f, 0.1f};
+        barrier.transform().setPosition({kHallX, boards.y * 0.5f, 17.25f});
+        barrier.getComponent<MeshRenderer>()->size = boards;
+        barrier.getComponent<BoxCollider>()->size = boards;
         barrier.setActive(true);
         auto& top =
             across("Trigger_bloqueo_sotano", 0.0f, 16.6f, 0.8f).addComponent<Trigger_bloqueo_sotano>();

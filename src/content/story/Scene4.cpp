@@ -133,9 +133,19 @@ private:
     void woman() {
         GameObject& woman = house.prop("mujer_pasillo");
         woman.setActive(true);
-        auto& head = house.prop("mujer_pasillo_cabeza").addComponent<Animator>();
-        head.swingEuler = {0.0f, 0.0f, 35.0f};
-        head.swingSeconds = 0.6f;
+        // She faces away down the hallway; her "open" pose turns her head round to the player.
+        GameObject& head = house.prop("mujer_pasillo_cabeza");
+        for (const float side : {-1.0f, 1.0f}) {
+            GameObject& eye = scene.createObject("mujer_pasillo_ojo", &head);
+            eye.transform().setLocalPosition({0.045f * side, 0.02f, 0.1f});
+            auto& m = eye.addComponent<MeshRenderer>();
+            m.shape = MeshRenderer::Shape::Sphere;
+            m.size = glm::vec3(0.045f);
+            m.color = {0.02f, 0.02f, 0.02f, 1.0f};
+        }
+        auto& turn = head.addComponent<Animator>();
+        turn.swingEuler = {0.0f, 180.0f, 0.0f};
+        turn.swingSeconds = 0.8f;
 
         GameObject& black = overlay(*overlays, "blackscreen_1", {0, 0, 0, 1});
         auto& sequence = black.addComponent<Blackscreen_1>();
@@ -149,9 +159,9 @@ private:
         sequence.mujer = woman;
         sequence.light_pasillo_1 = house.light("pasillo");
 
-        GameObject& hold = barrier("bloqueo_1", {kHallX, 0.0f, 12.4f}, {2.0f, 2.2f, 0.2f});
+        GameObject& hold = barrier("bloqueo_1", {kHallX, 0.0f, 13.0f}, {2.0f, 2.2f, 0.2f});
         hold.addComponent<Bloqueo_1_destroy>();
-        auto& scareAt = across("TriggerMujer", 0.0f, 11.4f).addComponent<TriggerMujer>();
+        auto& scareAt = across("TriggerMujer", 0.0f, 12.0f).addComponent<TriggerMujer>();
         scareAt.cabeza = house.prop("mujer_pasillo_cabeza");
         scareAt.blackscreen = black;
         scareAt.bloqueo = hold;
@@ -163,7 +173,7 @@ private:
             kit::sound(scene, "audio_telefono", media::sound(media::Sound::PhoneRing), nullptr, true);
         ringing.playOnAwake = true;  // rings while its object is active
         ringing.gameObject().setActive(false);
-        across("TriggerSoundTelefono", 0.0f, 13.4f).addComponent<TriggerSoundTelefono>().audio_telefono =
+        across("TriggerSoundTelefono", 0.0f, 13.8f).addComponent<TriggerSoundTelefono>().audio_telefono =
             ringing.gameObject();
 
         auto& basement = across("Trigger_sotano_puerta", 0.0f, 15.0f).addComponent<Trigger_sotano_puerta>();
