@@ -9,6 +9,7 @@
 #include "story/chapter1/Text_telephone_1.hpp"
 #include "story/chapter1/Trigger_Answer.hpp"
 #include "story/chapter1/Trigger_telef_1.hpp"
+#include "story/chapter2/Despertar2.hpp"
 #include "story/chapter3/ArreglarCable.hpp"
 #include "story/chapter3/ButtonAnswerTelephone.hpp"
 #include "story/chapter3/ButtonCable.hpp"
@@ -53,9 +54,8 @@ public:
     explicit Chapter3(Scene& s) : ChapterScene(s) {}
 
     void build() {
-        // The chapter opens with the player up and the controls in hand, in the bedroom.
-        rig.player->setActive(true);
-        rig.joystick->setActive(true);
+        // The chapter opens as chapter 2 does, woken in bed by a noise and thirsty: the glass comes first.
+        wakeUp();
         house.door("dormitorio").animator->setBool("open", true);
         house.door("escaleras").animator->setBool("open", true);  // the way downstairs stands open
         // The storage-room cable was fixed last night; the flashlight waits on its wardrobe.
@@ -73,6 +73,15 @@ public:
     }
 
 private:
+    void wakeUp() {
+        auto& wake = scene.createObject("Despertar2").addComponent<Despertar2>();
+        wake.player = rig.player;
+        wake.text = ui::label(scene, *canvas, "text_despertar", {640, 380}, {1200, 80}, "", 36);
+        stretchAcross(wake.text->gameObject());
+        wake.variables = variables;
+        wake.joystick = rig.joystick;
+    }
+
     GameObject& across(const std::string& name, float y, float z, float depth = 0.6f, float height = 2.0f) {
         return volumeAt(name, {kHallX, y, z}, {2.0f, height, depth});
     }

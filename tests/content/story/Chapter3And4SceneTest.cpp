@@ -34,7 +34,7 @@ TEST_F(ChapterScenesTest, TheFlashlightComesOnOnlyBeyondTheBasementBarrierAndThe
     EXPECT_FALSE(s.find("linternaJugador")->activeSelf());
 }
 
-TEST_F(ChapterScenesTest, ChaptersThreeAndFourOpenWithThePlayerInHandAndEveryFlagAtZero) {
+TEST_F(ChapterScenesTest, ChaptersThreeAndFourHandThePlayerTheControlsWithEveryFlagAtZero) {
     for (const auto& [name, build] :
          {std::pair{"Scene_3", &buildScene3}, std::pair{"Scene_4", &buildScene4}}) {
         SCOPED_TRACE(name);
@@ -51,6 +51,7 @@ TEST_F(ChapterScenesTest, ChaptersThreeAndFourOpenWithThePlayerInHandAndEveryFla
         for (const std::int32_t flag : {v.headache, v.vasoagua, v.cable, v.llamada, v.llave, v.linterna,
                                         v.llave_principal, v.llave_sotano, v.sotanoAbierto, v.banio_abierto})
             EXPECT_EQ(flag, 0);
+        runFor(11.5f);  // chapter 3 opens with its wake-up
         EXPECT_TRUE(s.find("Player")->activeInHierarchy());
         EXPECT_TRUE(s.find("Joystick")->activeInHierarchy());
     }
