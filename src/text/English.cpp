@@ -57,6 +57,9 @@ constexpr Entry kEnglish[] = {
     {TextId::No, "No..."},
     {TextId::CableLooseAgain,
      "The cable is loose again, I have to go up to the storage room and fix it now!"},
+    // the basement call
+    {TextId::CallCableLooseBasement, "The cable is loose again, I have to..."},
+    {TextId::CallGoDownToBasement, "go down to the basement and fix it now!"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Take"},

@@ -58,6 +58,9 @@ constexpr Entry kSpanish[] = {
     {TextId::No, "No..."},
     {TextId::CableLooseAgain,
      "Ya está otra vez el cable suelto. ¡Tengo que subir al trastero y arreglarlo ya!"},
+    // the basement call
+    {TextId::CallCableLooseBasement, "Ya está otra vez el cable suelto, tengo que..."},
+    {TextId::CallGoDownToBasement, "bajar al sótano y arreglarlo ya!"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Coger"},

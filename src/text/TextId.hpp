@@ -57,6 +57,9 @@ enum class TextId : std::size_t {
     VeryThirsty,
     No,
     CableLooseAgain,
+    // the basement call
+    CallCableLooseBasement,
+    CallGoDownToBasement,
 
     // --- survival mode
     TakeFlashlight,
