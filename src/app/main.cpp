@@ -11,6 +11,7 @@
 #include "engine/headless/ScenarioRunner.hpp"
 
 #ifdef NW_HAVE_DEVICE
+#include "content/media/AppIcon.hpp"
 #include "engine/sdl/SdlDevice.hpp"
 #endif
 
@@ -38,7 +39,8 @@ nw::SdlDeviceOptions deviceOptions(const nw::AppOptions& o) {
             .captureFile = o.captureFile,
             .script = o.script,
             .dt = o.dt,
-            .stats = o.stats};
+            .stats = o.stats,
+            .icon = nw::media::appIcon(nw::media::kWindowIconSize)};
 }
 #endif
 
