@@ -38,6 +38,7 @@ void Engine::loadSceneNow(const std::string& name) {
     physicsDebt_ = 0.0f;
     const SceneBuilder& build = it->second;
     guard("scene builder", nullptr, [&] { build(*scene_); });
+    if (dressing_) guard("scene dressing", nullptr, [&] { dressing_(*scene_); });
     scene_->load();
 }
 
