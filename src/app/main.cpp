@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     CLI::App app{
         "Nightwake - a first-person horror escape game.\n"
         "Without --headless the game opens its window. With --headless it plays a scenario\n"
-        "script with no window and exits 0 when every expectation held, 1 otherwise."};
+        "script with no window and exits 0 when every expectation held, 1 otherwise.",
+        "nightwake"};
     app.add_flag("--headless", o.headless, "Run without a window on the simulated clock (needs --script)");
     app.add_option("--data-dir", o.dataDir, "Folder for the save files (default: $XDG_DATA_HOME/nightwake)");
     app.add_option("--seed", o.seed,
