@@ -4,9 +4,9 @@ set(CPACK_PACKAGE_NAME nightwake)
 set(CPACK_PACKAGE_VENDOR "The Nightwake developers")
 set(CPACK_PACKAGE_CONTACT "The Nightwake developers <dev@nightwake.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "first-person horror escape game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Wake at night in a dark house: open doors, take keys, pills and a flashlight, read notes, answer\n"
-    "the telephone, and keep away from Ana. Story mode and survival mode, in English and Spanish.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Wake at night in a dark house: open doors, take keys, pills and a flashlight, read notes, answer\n"
+       "the telephone, and keep away from Ana. Story mode and survival mode, in English and Spanish.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${NW_HOMEPAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
