@@ -10,6 +10,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/engine/Paths.cpp APPEND PROPERTY COM
 
 install(TARGETS nightwake RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(FILES LICENSE THIRD_PARTY.md README.md DESTINATION ${NW_DOC_DIR} COMPONENT game)
+install(FILES LICENSE DESTINATION ${NW_DOC_DIR} RENAME copyright COMPONENT game)  # where Debian looks
 # A copy of the font and its licence, for systems without it; the Debian package uses the system's.
 install(FILES ${NW_FONT} DESTINATION ${NW_DATA_DIR} COMPONENT font)
 install(FILES dist/DejaVu-LICENSE.txt DESTINATION ${NW_DATA_DIR} COMPONENT font)
