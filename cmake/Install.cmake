@@ -20,7 +20,6 @@ install(FILES dist/org.nightwake.Nightwake.desktop DESTINATION ${CMAKE_INSTALL_D
 set(NW_HOMEPAGE "https://nightwake.org" CACHE STRING "The game's home page, named in the metainfo")
 set(NW_SCREENSHOT_URL "${NW_HOMEPAGE}/docs/house" CACHE STRING
     "Where the screenshots of docs/house/ are published, for the metainfo")
-string(TIMESTAMP NW_RELEASE_DATE "%Y-%m-%d" UTC)
 configure_file(dist/org.nightwake.Nightwake.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/dist/org.nightwake.Nightwake.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/dist/org.nightwake.Nightwake.metainfo.xml

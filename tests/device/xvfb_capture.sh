@@ -56,3 +56,20 @@ rc=0
 wait "$pid" || rc=$?
 cat "$work/close.log" | grep -v ALSA || true
 [ "$rc" -eq 0 ] || { echo "closing the window ended the game with exit code $rc"; exit 1; }
+
+# With the system's own sound (no dummy driver): on a machine without a sound card the game says so in
+# one line, and the sound library's own lines go to the log, not the terminal.
+echo "== system sound"
+env -u SDL_AUDIODRIVER timeout 120 "$game" --data-dir "$work/sound-data" --scene DeviceTest --quit-after 0.5 \
+  --no-vsync >"$work/sound.log" 2>&1
+cat "$work/sound.log"
+if grep -q "^ALSA lib" "$work/sound.log"; then echo "ALSA's own lines reached the terminal"; exit 1; fi
+sound_lines=$(grep -c -e "no sound" -e "^audio: " "$work/sound.log" || true)
+[ "$sound_lines" -eq 1 ] || { echo "expected one line about the sound, got $sound_lines"; exit 1; }
+
+# The window runs' log file: the start lines, and the two runs before kept beside it.
+log="$XDG_STATE_HOME/nightwake/nightwake.log"
+for line in "Nightwake " "seed: " "video: " "renderer: "; do
+  grep -q "$line" "$log" || { echo "the log file has no '$line' line"; exit 1; }
+done
+[ -e "$log.1" ] && [ -e "$log.2" ] && [ ! -e "$log.3" ] || { echo "the log files were not rotated to three"; exit 1; }
