@@ -144,7 +144,10 @@ int main(int argc, char** argv) {
         return error.exitCode;
     }
 
-    if (o.headless) return runHeadless(engine, o);
+    if (o.headless) {
+        engine.log().write("video: none (headless)");
+        return runHeadless(engine, o);
+    }
 #ifdef NW_HAVE_DEVICE
     return nw::runSdlGame(engine, deviceOptions(o));
 #else
