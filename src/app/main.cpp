@@ -34,7 +34,7 @@ void startLog(nw::Log& log, const nw::AppOptions& o) {
     std::string error;
     if (!file.empty() && !log.openFile(file, error)) log.warning(error);
     log.write("Nightwake " NW_VERSION);
-    if (!file.empty() && error.empty()) log.debug("log file: " + file);
+    if (!file.empty() && error.empty()) log.write("log file: " + file);
 }
 
 int runHeadless(nw::Engine& engine, const nw::AppOptions& o) {
