@@ -80,6 +80,17 @@ enum class TextId : std::size_t {
     SurvivalPlay,
     SurvivalMenu,
     SurvivalLoading,
+    // survival notes and the menu's hints
+    ReadNote,
+    CloseNote,
+    SurvivalDiary,
+    HintsHeading,
+    HintNotFound,
+    Hint1,
+    Hint2,
+    Hint3,
+    Hint4,
+    Hint5,
     // shown as they are in either language
     SurvivalNormal,
     SurvivalMapHouse,
