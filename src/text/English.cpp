@@ -57,6 +57,10 @@ constexpr Entry kEnglish[] = {
     {TextId::No, "No..."},
     {TextId::CableLooseAgain,
      "The cable is loose again, I have to go up to the storage room and fix it now!"},
+    // the last night's note and the end screen
+    {TextId::ReadNote, "Read note"},
+    {TextId::LeaveNote, "Leave note"},
+    {TextId::ThanksForPlaying, "THANK YOU FOR PLAYING"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Take"},

@@ -58,6 +58,10 @@ constexpr Entry kSpanish[] = {
     {TextId::No, "No..."},
     {TextId::CableLooseAgain,
      "Ya está otra vez el cable suelto. ¡Tengo que subir al trastero y arreglarlo ya!"},
+    // the last night's note and the end screen
+    {TextId::ReadNote, "Leer nota"},
+    {TextId::LeaveNote, "Dejar nota"},
+    {TextId::ThanksForPlaying, "GRACIAS POR JUGAR"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Coger"},

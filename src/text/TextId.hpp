@@ -57,6 +57,10 @@ enum class TextId : std::size_t {
     VeryThirsty,
     No,
     CableLooseAgain,
+    // the last night's note and the end screen
+    ReadNote,
+    LeaveNote,
+    ThanksForPlaying,
 
     // --- survival mode
     TakeFlashlight,
