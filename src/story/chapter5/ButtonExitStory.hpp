@@ -15,6 +15,9 @@ public:
     Ref<Text> button_text;
     AdMediation* ads = nullptr;  // optional: without ads the exit still works
 
+    void references(References& r) const override {
+        r.need("variables", variables).need("button_text", button_text);
+    }
     void awake() override;
     void start() override;
     void ExitGame();

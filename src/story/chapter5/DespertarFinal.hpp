@@ -13,6 +13,13 @@ public:
     Ref<AudioSource> musicSource;
 
     DespertarFinal() : WakeUpSequence(kScript) {}
+    void references(References& r) const override {
+        r.need("player", player)
+            .need("text", text)
+            .need("variables", variables)
+            .need("musicSource", musicSource);
+        r.may("joystick", joystick).may("panel", panel);
+    }
 
 protected:
     void SecondStep() override { musicSource->play(); }

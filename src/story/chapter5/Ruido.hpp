@@ -1,0 +1,12 @@
+#pragma once
+#include "story/SoundTrigger.hpp"
+
+namespace nw {
+
+// A noise somewhere in the house, heard once where the player passes.
+class Ruido final : public SoundTrigger {
+public:
+    void references(References& r) const override { r.need("musicSource", musicSource); }
+};
+
+}  // namespace nw
