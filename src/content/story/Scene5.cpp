@@ -5,6 +5,7 @@
 #include "content/media/Pictures.hpp"
 #include "content/story/ChapterScene.hpp"
 #include "engine/Physics.hpp"
+#include "frontend/more/LocalizedLabel.hpp"
 #include "frontend/more/ReviewExit.hpp"
 #include "frontend/more/SocialButtons.hpp"
 #include "platform/AdMediation.hpp"
@@ -44,6 +45,26 @@ namespace {
 constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};
 constexpr glm::vec4 kDark{0.05f, 0.05f, 0.05f, 1.0f};
 
+// Places an element at `offset` canvas units from a point of the screen (0..1 each way) instead of
+// from its bottom-left corner.
+GameObject& anchored(GameObject& element, glm::vec2 anchor, glm::vec2 offset = {0.0f, 0.0f}) {
+    auto* rect = element.getComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = offset;
+    return element;
+}
+
+// The chapter's captions, buttons and messages are laid out on the 1280-unit canvas from its left
+// edge; measured from the middle instead, they stay in the middle of a narrow screen too.
+void centreOnScreen(GameObject& layer) {
+    for (GameObject* child : layer.children()) {
+        auto* rect = child->getComponent<RectTransform>();
+        if (!rect || rect->anchorMin != glm::vec2(0.0f) || rect->anchorMax != glm::vec2(0.0f)) continue;
+        rect->anchorMin.x = rect->anchorMax.x = 0.5f;
+        rect->anchoredPosition.x -= 640.0f;
+    }
+}
+
 class Chapter5 final : public story::ChapterScene {
 public:
     explicit Chapter5(Scene& s) : ChapterScene(s) {}
@@ -61,6 +82,8 @@ public:
         door<boton_salon, PuertaSalon>("salon", "boton_salon");
         onTheWay();
         endScreen();
+        centreOnScreen(*canvas);
+        centreOnScreen(*overlays);
     }
 
 private:
@@ -86,9 +109,9 @@ private:
         box.size = {1.6f, 2.0f, 1.6f};
 
         // The paper, with the words of the player's language on it, chosen the first time it shows.
-        GameObject& paper =
-            ui::image(scene, *overlays, "nota_papel", {640, 360}, {560, 700}, media::paperPicture())
-                .gameObject();
+        GameObject& paper = anchored(
+            ui::image(scene, *overlays, "nota_papel", {0, 0}, {560, 700}, media::paperPicture()).gameObject(),
+            {0.5f, 0.5f});
         Image& words = ui::image(scene, paper, "nota_1", {280, 350}, {520, 660}, media::storyNote(0));
         words.raycastTarget = false;
         auto& picture = words.gameObject().addComponent<Nota>();
@@ -100,7 +123,7 @@ private:
         AudioSource& sheet = sound("sonido_nota", media::Sound::Paper);
         auto& read = actionButton("ButtonNota", &ButtonNota::LeerNota);
         auto& leave = actionButton("ButtonNotaClose", &ButtonNotaClose::DejarNota, overlays.get());
-        leave.gameObject().getComponent<RectTransform>()->anchoredPosition = {1100, 80};
+        anchored(leave.gameObject(), {1.0f, 0.0f}, {-210, 80});  // the corner, on any screen
         for (NoteButton* b : {static_cast<NoteButton*>(&read), static_cast<NoteButton*>(&leave)}) {
             b->variables = variables;
             b->nota = paper;
@@ -177,8 +200,11 @@ private:
         Services& services = scene.engine().services();
         UrlOpener* opener = services.find<UrlOpener>();
         GameObject& end = overlay(*overlays, "End_screen", {0.0f, 0.0f, 0.0f, 1.0f});
+        // One column in the middle of the screen, so the end screen fits a phone held either way.
+        GameObject& column =
+            anchored(ui::element(scene, end, "end_column", {0, 0}, {720, 720}), {0.5f, 0.5f});
         Image& thanks =
-            ui::image(scene, end, "Text_Final", {640, 470}, {1000, 160}, ui::caption("Text_Final", " "));
+            ui::image(scene, column, "Text_Final", {360, 500}, {700, 140}, ui::caption("Text_Final", " "));
         thanks.raycastTarget = false;
         auto& picture = thanks.gameObject().addComponent<Text_Final>();
         picture.variables = variables;
@@ -194,7 +220,7 @@ private:
             return o;
         };
         kit::CaptionedButton exit =
-            kit::captionedButton(scene, end, "button_exit", {640, 250}, {320, 90}, glm::vec4(1.0f),
+            kit::captionedButton(scene, column, "button_exit", {360, 330}, {320, 90}, glm::vec4(1.0f),
                                  {"button_exit_text", "", 40, kDark});
         auto& exitStory = kit::press(exit.button, &ButtonExitStory::ExitGame);
         exitStory.variables = variables;
@@ -202,15 +228,19 @@ private:
         exitStory.ads = services.find<AdMediation>();
 
         // The More screen's review button and social links, on the same services.
-        Button& review = ui::button(scene, end, "button_review", {1130, 80}, {240, 80},
+        Button& review = ui::button(scene, column, "button_review", {360, 70}, {240, 80},
                                     ui::caption("review", "★★★★★", kDark));
         kit::press(review, &ReviewExit::ShowReview).reviewService = services.find<ReviewService>();
-        Button& twitter = ui::button(scene, end, "button_twitter", {590, 120}, {70, 70}, nullptr);
+        auto& follow =
+            kit::labelFor<Text_Follow>(scene, column, "text_follow", {330, 190}, {300, 60}, "", 40, kInk);
+        follow.language = variables;
+        follow.text->alignment = TextAlign::Left;
+        Button& twitter = ui::button(scene, column, "button_twitter", {410, 190}, {70, 70}, nullptr);
         kit::press(twitter, &Button_Twitter::ButtonTwitter).urlOpener = opener;
-        Button& instagram = ui::button(scene, end, "button_instagram", {690, 120}, {70, 70}, nullptr);
+        Button& instagram = ui::button(scene, column, "button_instagram", {500, 190}, {70, 70}, nullptr);
         kit::press(instagram, &Button_Instagram::ButtonInstagram).urlOpener = opener;
         const auto icon = [&](const char* name, glm::vec2 at, const char* glyph) -> GameObject& {
-            Image& i = ui::image(scene, end, name, at, {60, 60}, ui::caption(name, glyph, kDark));
+            Image& i = ui::image(scene, column, name, at, {60, 60}, ui::caption(name, glyph, kDark));
             i.raycastTarget = false;  // presses go to the button underneath
             return hidden(i.gameObject());
         };
@@ -222,8 +252,8 @@ private:
         t.touchscreen = rig.touchpad;
         t.button_instagram = hidden(instagram.gameObject());
         t.button_twitter = hidden(twitter.gameObject());
-        t.icon_twitter = icon("icon_twitter", {590, 120}, "t");
-        t.icon_instagram = icon("icon_instagram", {690, 120}, "ig");
+        t.icon_twitter = icon("icon_twitter", {410, 190}, "t");
+        t.icon_instagram = icon("icon_instagram", {500, 190}, "ig");
         t.button_review = hidden(review.gameObject());
     }
 };
