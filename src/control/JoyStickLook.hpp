@@ -17,6 +17,8 @@ public:
     // frame; with the stick at rest the look is the pad's alone.
     float stickPixelsPerFrame = 12.0f;
 
+    void references(References& r) const override { r.need("playerBody", playerBody); }
+
     void awake() override;
     void update() override;
     void LockCursor();

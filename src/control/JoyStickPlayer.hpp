@@ -11,6 +11,8 @@ public:
     Ref<CharacterController> charController;  // the character's own, taken on creation
     float movementSpeed = 3.0f;               // units per second at full deflection
 
+    void references(References& r) const override { r.need("Joystick", Joystick); }
+
     void awake() override;
     // Runs with zero input too, so gravity keeps acting.
     void update() override;

@@ -11,6 +11,8 @@ public:
     Ref<GameObject> joystick;  // the stick's object, hidden until the first press
     glm::vec2 touchPosition{0.0f};
 
+    void references(References& r) const override { r.need("joystick", joystick); }
+
     void start() override;
     void update() override;
 };

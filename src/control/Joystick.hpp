@@ -20,6 +20,8 @@ public:
     Ref<AudioSource> musicSource;  // plays while the stick is held
     glm::vec2 InputVector{0.0f};   // deflection, length 0..1
 
+    void references(References& r) const override { r.may("Handle", Handle).may("musicSource", musicSource); }
+
     // The output with its dead zone and ramp.
     glm::vec2 AxisNormalized() const;
 

@@ -16,6 +16,10 @@ public:
     // Optional: while this object (the on-screen movement block) is up, the axes walk no one.
     Ref<GameObject> block;
 
+    void references(References& r) const override {
+        r.may("charController", charController).may("block", block);
+    }
+
     void awake() override;
     void update() override;
 };

@@ -12,6 +12,16 @@ public:
     Ref<AudioSource> sound_button;
     Ref<GameObject> storyMode, survival, more, newGame, continuar;
 
+    void references(References& r) const override {
+        MenuCaption::references(r);
+        r.need("sound_button", sound_button)
+            .need("storyMode", storyMode)
+            .need("survival", survival)
+            .need("more", more)
+            .need("newGame", newGame)
+            .need("continuar", continuar);
+    }
+
     void start() override { showCaption(back_english, volver_spanish); }
     void Back();
 };

@@ -12,6 +12,16 @@ public:
     Ref<GameObject> seguro, yes, newGame, continuar, volver;
     Ref<button_story_mode> story_mode;
 
+    void references(References& r) const override {
+        r.need("sound_button", sound_button)
+            .need("seguro", seguro)
+            .need("yes", yes)
+            .need("newGame", newGame)
+            .need("continuar", continuar)
+            .need("volver", volver)
+            .need("story_mode", story_mode);
+    }
+
     void No();
 };
 

@@ -9,6 +9,11 @@ public:
     SpriteRef yes_english, si_spanish;
     Ref<GameObject> seguro, no;
 
+    void references(References& r) const override {
+        MenuLoadingButton::references(r);
+        r.need("seguro", seguro).need("no", no);
+    }
+
     void start() override { showCaption(yes_english, si_spanish); }
     void Yes();
 };

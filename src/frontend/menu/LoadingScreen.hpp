@@ -12,6 +12,11 @@ public:
 
     Ref<GameObject> text_diary;
 
+    void references(References& r) const override {
+        CountdownTimer::references(r);
+        r.need("text_diary", text_diary);
+    }
+
     LoadingScreen() : CountdownTimer(kLoadingSeconds) {}
     void awake() override;
 

@@ -12,6 +12,11 @@ public:
     Ref<AudioSource> sound_button;
     AdMediation* ads = nullptr;
 
+    void references(References& r) const override {
+        MenuCaption::references(r);
+        r.need("sound_button", sound_button);
+    }
+
 protected:
     // Loads `scene` once the click has been heard; the banner goes at once.
     void leaveFor(const char* scene);
@@ -21,6 +26,11 @@ protected:
 class MenuLoadingButton : public MenuButton {
 public:
     Ref<GameObject> loadingscreen, loading;
+
+    void references(References& r) const override {
+        MenuButton::references(r);
+        r.need("loadingscreen", loadingscreen).need("loading", loading);
+    }
 
 protected:
     void showLoadingScreen();

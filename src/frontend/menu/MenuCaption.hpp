@@ -9,6 +9,8 @@ class MenuCaption : public Component {
 public:
     Ref<LanguageSource> language;
 
+    void references(References& r) const override { r.need("language", language); }
+
 protected:
     // On the Image of this component's own object.
     void showCaption(const SpriteRef& english, const SpriteRef& spanish) const;

@@ -9,6 +9,11 @@ public:
     SpriteRef continue_english, continuar_spanish;
     Ref<GameObject> newGame, back;
 
+    void references(References& r) const override {
+        MenuLoadingButton::references(r);
+        r.need("newGame", newGame).need("back", back);
+    }
+
     void start() override { showCaption(continue_english, continuar_spanish); }
     void Continuar();
 };

@@ -9,6 +9,15 @@ public:
     SpriteRef newGame_english, nuevaPartida_spanish;
     Ref<GameObject> continuar, volver, seguro, yes, no;
 
+    void references(References& r) const override {
+        MenuLoadingButton::references(r);
+        r.need("continuar", continuar)
+            .need("volver", volver)
+            .need("seguro", seguro)
+            .need("yes", yes)
+            .need("no", no);
+    }
+
     void start() override { showCaption(newGame_english, nuevaPartida_spanish); }
     void NewGame();
 };

@@ -13,6 +13,16 @@ public:
     Ref<GameObject> survival, more, newGame, continuar, volver;
     bool continuarExists = false;  // tells ButtonNo whether continue was offered
 
+    void references(References& r) const override {
+        MenuCaption::references(r);
+        r.need("sound_button", sound_button)
+            .need("survival", survival)
+            .need("more", more)
+            .need("newGame", newGame)
+            .need("continuar", continuar)
+            .need("volver", volver);
+    }
+
     void start() override;
     void StoryMode();
 };

@@ -10,6 +10,8 @@ class Button_MENU final : public Component {
 public:
     Ref<AudioSource> sound_button;
 
+    void references(References& r) const override { r.need("sound_button", sound_button); }
+
     void Menu();
 };
 

@@ -8,6 +8,13 @@ class Button_NO final : public MoreScreenSwitch {
 public:
     Ref<GameObject> button_english, button_espanol, button_yes;
 
+    void references(References& r) const override {
+        MoreScreenSwitch::references(r);
+        r.need("button_english", button_english)
+            .need("button_espanol", button_espanol)
+            .need("button_yes", button_yes);
+    }
+
     void ButtonNo();
 };
 

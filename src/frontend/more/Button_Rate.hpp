@@ -14,6 +14,11 @@ public:
     SpriteRef rate_english, valorar_spanish;
     Ref<AudioSource> sound_button;
 
+    void references(References& r) const override {
+        ReviewRequester::references(r);
+        r.need("language", language).need("sound_button", sound_button);
+    }
+
     void awake() override { ChangeText(); }
     void Rate();
     void ChangeText();

@@ -15,6 +15,11 @@ public:
     Ref<LanguageSource> language;
     Ref<GameObject> button_yes, button_no;
 
+    void references(References& r) const override {
+        MoreScreenSwitch::references(r);
+        r.need("language", language).need("button_yes", button_yes).need("button_no", button_no);
+    }
+
     void awake() override;
     void ChangeColor();
 
@@ -31,6 +36,11 @@ class Button_English final : public LanguageButton {
 public:
     Ref<GameObject> button_espanol;
 
+    void references(References& r) const override {
+        LanguageButton::references(r);
+        r.need("button_espanol", button_espanol);
+    }
+
     Button_English() : LanguageButton(0) {}
     void ButtonEnglish() { askToSwitch(button_espanol); }
 };
@@ -38,6 +48,11 @@ public:
 class Button_Espanol final : public LanguageButton {
 public:
     Ref<GameObject> button_english;
+
+    void references(References& r) const override {
+        LanguageButton::references(r);
+        r.need("button_english", button_english);
+    }
 
     Button_Espanol() : LanguageButton(1) {}
     void ButtonEspanol() { askToSwitch(button_english); }

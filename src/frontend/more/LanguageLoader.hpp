@@ -12,6 +12,15 @@ public:
     Ref<GameObject> text_language, text_follow, button_english, button_espanol, button_moreGames;
     Ref<GameObject> button_rate;  // optional: revealed with the others so its picture matches too
 
+    void references(References& r) const override {
+        r.need("text_language", text_language)
+            .need("text_follow", text_follow)
+            .need("button_english", button_english)
+            .need("button_espanol", button_espanol)
+            .need("button_moreGames", button_moreGames)
+            .may("button_rate", button_rate);
+    }
+
     void start() override;
     void Load();
     std::int32_t languageCode() const override { return language; }

@@ -9,6 +9,11 @@ class LocalizedLabel : public LocalizedCaption {
 public:
     Ref<LanguageSource> language;
 
+    void references(References& r) const override {
+        LocalizedCaption::references(r);
+        r.need("language", language);
+    }
+
     void awake() override { ChangeText(); }
     // Also after a language switch.
     void ChangeText() { writeIn(language->languageCode()); }

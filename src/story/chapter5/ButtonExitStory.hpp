@@ -13,11 +13,11 @@ public:
     Ref<LanguageSource> variables;
     std::int32_t language = 0;
     Ref<Text> button_text;
-    AdMediation* ads = nullptr;  // optional: without ads the exit still works
-
     void references(References& r) const override {
         r.need("variables", variables).need("button_text", button_text);
     }
+    AdMediation* ads = nullptr;  // optional: without ads the exit still works
+
     void awake() override;
     void start() override;
     void ExitGame();

@@ -11,17 +11,15 @@ public:
     Ref<GameObject> panel;  // optional
     bool& reproducido = text2printed;
     Ref<AudioSource> musicSource;
-
-    DespertarFinal() : WakeUpSequence(kScript) {}
     void references(References& r) const override {
-        r.need("player", player)
-            .need("text", text)
-            .need("variables", variables)
-            .need("musicSource", musicSource);
-        r.may("joystick", joystick).may("panel", panel);
+        WakeUpSequence::references(r);
+        r.may("panel", panel).need("musicSource", musicSource);
     }
 
+    DespertarFinal() : WakeUpSequence(kScript) {}
+
 protected:
+    bool joystickOptional() const override { return true; }
     void SecondStep() override { musicSource->play(); }
     void End() override;
 };

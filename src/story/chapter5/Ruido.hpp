@@ -4,9 +4,6 @@
 namespace nw {
 
 // A noise somewhere in the house, heard once where the player passes.
-class Ruido final : public SoundTrigger {
-public:
-    void references(References& r) const override { r.need("musicSource", musicSource); }
-};
+class Ruido final : public SoundTrigger {};
 
 }  // namespace nw

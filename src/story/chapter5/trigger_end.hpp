@@ -13,7 +13,6 @@ public:
 
     Ref<GameObject> end_screen, button_exit, joystick, touchscreen, button_instagram, button_twitter,
         icon_instagram, icon_twitter, button_review;
-
     void references(References& r) const override {
         r.need("end_screen", end_screen)
             .need("button_exit", button_exit)

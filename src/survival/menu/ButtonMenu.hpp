@@ -9,6 +9,11 @@ class ButtonMenu final : public SurvivalMenuCaption {
 public:
     Ref<AudioSource> sound_button;
 
+    void references(References& r) const override {
+        SurvivalMenuCaption::references(r);
+        r.need("sound_button", sound_button);
+    }
+
     ButtonMenu() : SurvivalMenuCaption(TextId::SurvivalMenu) {}
     void Menu();
 

@@ -12,6 +12,13 @@ public:
     Ref<GameObject> loading_screen;
     Ref<AudioSource> sound_button;
 
+    void references(References& r) const override {
+        SurvivalMenuCaption::references(r);
+        r.need("bloqueo_pantalla", bloqueo_pantalla)
+            .need("loading_screen", loading_screen)
+            .need("sound_button", sound_button);
+    }
+
     ButtonPlay() : SurvivalMenuCaption(TextId::SurvivalPlay) {}
     void Play();
 };

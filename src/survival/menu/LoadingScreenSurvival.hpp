@@ -12,6 +12,10 @@ public:
     Ref<VariablesMenuSurvival> variables;
     Ref<GameObject> text_loading;
 
+    void references(References& r) const override {
+        r.need("text_diary", text_diary).need("variables", variables).need("text_loading", text_loading);
+    }
+
     void awake() override;
     void update() override;
 };

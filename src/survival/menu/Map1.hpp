@@ -8,6 +8,8 @@ namespace nw {
 class Map1 final : public Component {
 public:
     Ref<VariablesMenuSurvival> variables;
+
+    void references(References& r) const override { r.need("variables", variables); }
     void start() override;
     void SetMap();
 };

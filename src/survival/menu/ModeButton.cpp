@@ -11,6 +11,14 @@ void ModeButton::start() {
     language = variables->languageCode();
 }
 
+void ModeButton::references(References& r) const {
+    r.need("variables", variables).need("description", description).need("sound_button", sound_button);
+    // A press repaints only the other two buttons.
+    if (mode_ != 0) r.need("button_explore", button_explore);
+    if (mode_ != 1) r.need("button_normal", button_normal);
+    if (mode_ != 2) r.need("button_difficult", button_difficult);
+}
+
 Button& ModeButton::ownButton() const {
     Button* b = gameObject().getComponent<Button>();
     if (!b) throw NullReference("mode button without a Button");

@@ -19,6 +19,8 @@ public:
     // The other two modes' buttons; a button's own slot stays empty.
     Ref<Button> button_explore, button_normal, button_difficult;
 
+    void references(References& r) const override;
+
     void start() override;
     void SetGameMode();
 
@@ -35,6 +37,11 @@ private:
 class CaptionedModeButton : public ModeButton {
 public:
     Ref<Text> text;
+
+    void references(References& r) const override {
+        ModeButton::references(r);
+        r.need("text", text);
+    }
     void start() override;
 
 protected:

@@ -14,6 +14,11 @@ public:
     Ref<VariablesMenuSurvival> variables;
     std::int32_t language = 0;
 
+    void references(References& r) const override {
+        LocalizedCaption::references(r);
+        r.need("variables", variables);
+    }
+
     void start() override;
 
 protected:

@@ -9,6 +9,8 @@ class SurvivalMenuTitle final : public Component {
 public:
     SpriteRef survival_english, survival_spanish;
     Ref<LanguageSource> language;
+
+    void references(References& r) const override { r.need("language", language); }
     void start() override;
 };
 

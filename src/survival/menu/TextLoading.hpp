@@ -9,6 +9,8 @@ class TextLoading final : public Component {
 public:
     SpriteRef loading_english, cargando_spanish;
     Ref<LanguageSource> language;
+
+    void references(References& r) const override { r.need("language", language); }
     void awake() override;
 };
 

@@ -22,6 +22,12 @@ public:
     Ref<AudioSource> sound_ana;
     bool sound_played = false;
 
+    // Her sound only where she has one.
+    void references(References& r) const override {
+        r.need("variables", variables).need("cabeza_osito", cabeza_osito).need("muerte", muerte);
+        r.may("sound_ana", sound_ana);
+    }
+
     void awake() override;
     void update() override;
     void onTriggerEnter(Collider& other) override;

@@ -8,6 +8,11 @@ namespace nw {
 class AnaSentada final : public AnaCountdown {
 public:
     Ref<GameObject> osito_cuerpo;
+
+    void references(References& r) const override {
+        AnaCountdown::references(r);
+        r.need("osito_cuerpo", osito_cuerpo);
+    }
     float time_resta = 0.0f;
 
     void awake() override;

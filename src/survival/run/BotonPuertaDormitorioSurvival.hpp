@@ -7,6 +7,11 @@ namespace nw {
 class BotonPuertaDormitorioSurvival final : public SurvivalDoorButton {
 public:
     Ref<AudioSource> musicSource;
+
+    void references(References& r) const override {
+        SurvivalDoorButton::references(r);
+        r.need("musicSource", musicSource);
+    }
     void OpenDoor() override;
 };
 

@@ -14,6 +14,11 @@ public:
     Ref<GameObject> linterna;
     Ref<AudioSource> musicSource;
 
+    void references(References& r) const override {
+        r.need("button_text", button_text).need("language", language).need("linterna", linterna);
+        r.need("musicSource", musicSource);
+    }
+
     void start() override;
     void TakeLinterna();
 };

@@ -11,6 +11,11 @@ public:
                                 {&VariablesSurvival::llave_sotano, &VariablesSurvival::llave_principal}}) {}
     Ref<GameObject> text_llave_desvan;
 
+    void references(References& r) const override {
+        LowerKeyPickupButton::references(r);
+        r.need("text_llave_desvan", text_llave_desvan);
+    }
+
 protected:
     GameObject& message() const override { return *text_llave_desvan; }
 };

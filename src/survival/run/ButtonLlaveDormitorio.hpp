@@ -13,6 +13,11 @@ public:
     Ref<GameObject> llave;
     Ref<GameObject> text_llave_dormitorio;
 
+    void references(References& r) const override {
+        KeyPickupButton::references(r);
+        r.need("llave", llave).need("text_llave_dormitorio", text_llave_dormitorio);
+    }
+
 protected:
     GameObject& keyModel() const override { return *llave; }
     GameObject& message() const override { return *text_llave_dormitorio; }

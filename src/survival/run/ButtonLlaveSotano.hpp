@@ -11,6 +11,11 @@ public:
                                 {&VariablesSurvival::llave_principal, &VariablesSurvival::llave_desvan}}) {}
     Ref<GameObject> text_llave_sotano;
 
+    void references(References& r) const override {
+        LowerKeyPickupButton::references(r);
+        r.need("text_llave_sotano", text_llave_sotano);
+    }
+
 protected:
     GameObject& message() const override { return *text_llave_sotano; }
 };

@@ -16,6 +16,15 @@ public:
     Ref<GameObject> luz_trastero;
     Ref<GameObject> trigger_light_on, trigger_light_off;
 
+    void references(References& r) const override {
+        KeyPickupButton::references(r);
+        r.need("llave", llave)
+            .need("text_llave_trastero", text_llave_trastero)
+            .need("sound_light", sound_light);
+        r.need("luz_trastero", luz_trastero).need("trigger_light_on", trigger_light_on);
+        r.need("trigger_light_off", trigger_light_off);
+    }
+
 protected:
     GameObject& keyModel() const override { return *llave; }
     GameObject& message() const override { return *text_llave_trastero; }

@@ -11,6 +11,11 @@ public:
     bool ana_aparecio = false;
     Ref<GameObject> anaLevantada;
 
+    void references(References& r) const override {
+        LockedSurvivalDoorButton::references(r);
+        r.may("var_puertas", var_puertas).need("anaLevantada", anaLevantada);
+    }
+
     ButtonPuertaPrincipal() : LockedSurvivalDoorButton(&VariablesSurvival::llave_principal) {}
     void OpenDoor() override;
 

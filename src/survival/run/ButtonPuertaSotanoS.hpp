@@ -7,6 +7,11 @@ namespace nw {
 class ButtonPuertaSotanoS final : public LockedSurvivalDoorButton {
 public:
     Ref<VariablesPuertas> var_puertas;
+
+    void references(References& r) const override {
+        LockedSurvivalDoorButton::references(r);
+        r.need("var_puertas", var_puertas);
+    }
     ButtonPuertaSotanoS() : LockedSurvivalDoorButton(&VariablesSurvival::llave_sotano) {}
     void OpenDoor() override;
 };

@@ -10,6 +10,11 @@ public:
     static const WakeUpScript kScript;
     Ref<GameObject> panel;  // optional
 
+    void references(References& r) const override {
+        WakeUpSequence::references(r);
+        r.may("panel", panel);
+    }
+
     DespertarSurvival() : WakeUpSequence(kScript) {}
 
 protected:

@@ -11,6 +11,10 @@ public:
     Ref<GameObject> teddy;
     Ref<GameObject> llave_sotano;  // the key model; gone once taken
 
+    void references(References& r) const override {
+        r.need("teddy", teddy).may("llave_sotano", llave_sotano);
+    }
+
     void onTriggerEnter(Collider& other) override;
 
 private:

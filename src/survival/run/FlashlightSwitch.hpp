@@ -11,6 +11,11 @@ public:
     Ref<VariablesSurvival> variables;
     Ref<GameObject> linternaJugador;
 
+    void references(References& r) const override {
+        LightSwitch::references(r);
+        r.need("variables", variables).need("linternaJugador", linternaJugador);
+    }
+
 protected:
     using LightSwitch::LightSwitch;
     GameObject& light() const override { return *linternaJugador; }

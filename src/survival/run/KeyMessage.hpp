@@ -9,6 +9,11 @@ class KeyMessage : public FadingMessage {
 public:
     Ref<GenerarLlaves> generador_llaves;
 
+    void references(References& r) const override {
+        FadingMessage::references(r);
+        r.need("generador_llaves", generador_llaves);
+    }
+
 protected:
     using FadingMessage::FadingMessage;
     // The rows for the drawn code 1, code 0 and any other code, in that order.

@@ -27,6 +27,13 @@ public:
     Ref<GameObject> luz_llave;
     Ref<AudioSource> musicSource;
 
+    void references(References& r) const override {
+        r.need("button_text", button_text)
+            .need("language", language)
+            .need("generador_llaves", generador_llaves);
+        r.need("luz_llave", luz_llave).need("musicSource", musicSource);
+    }
+
     void start() override;  // the caption
     void CogerLlave();
 
@@ -50,6 +57,11 @@ class LowerKeyPickupButton : public KeyPickupButton {
 public:
     Ref<GameObject> llave_obj;
     Ref<GameObject> trigger;  // placed inactive; the pick-up wakes it
+
+    void references(References& r) const override {
+        KeyPickupButton::references(r);
+        r.need("llave_obj", llave_obj).need("trigger", trigger);
+    }
 
 protected:
     using KeyPickupButton::KeyPickupButton;

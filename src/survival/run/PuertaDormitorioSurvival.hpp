@@ -11,6 +11,11 @@ class PuertaDormitorioSurvival final : public PromptTrigger {
 public:
     Ref<VariablesSurvival> variables;
 
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("variables", variables);
+    }
+
     void onTriggerStay(Collider& other) override;
 
 protected:

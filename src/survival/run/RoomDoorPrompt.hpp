@@ -11,6 +11,11 @@ class RoomDoorPrompt : public PromptTrigger {
 public:
     Ref<VariablesPuertas> var_puertas;
 
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("var_puertas", var_puertas);
+    }
+
 protected:
     explicit RoomDoorPrompt(std::int32_t VariablesPuertas::*opened) : opened_(opened) {}
     bool mayShow() const override { return (*var_puertas).*opened_ == 0; }

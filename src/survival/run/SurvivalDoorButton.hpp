@@ -15,6 +15,11 @@ class SurvivalDoorButton : public DoorButton {
 public:
     Ref<VariablesSurvival> language;
 
+    void references(References& r) const override {
+        DoorButton::references(r);
+        r.need("language", language);
+    }
+
 protected:
     const LanguageSource& languageSource() const override { return *language; }
     // "open" on; rooms also turn "close" off.
@@ -25,6 +30,11 @@ protected:
 struct RoomAna {
     Ref<GameObject> anaSentada, anaLevantada, osito_cabeza, osito_cuerpo;
     AnaDrawObjects place() const { return {anaSentada, anaLevantada, osito_cabeza, osito_cuerpo}; }
+    // For the list of the door that opens onto the room.
+    void needPlace(References& r) const {
+        r.need("anaSentada", anaSentada).need("anaLevantada", anaLevantada);
+        r.need("osito_cabeza", osito_cabeza).need("osito_cuerpo", osito_cuerpo);
+    }
 };
 
 // A door with a key. Without it: the locked sound, the door's message, and the button hides until the
@@ -34,6 +44,12 @@ public:
     Ref<GameObject> text_puerta_cerrada;
     Ref<AudioSource> abrir_puerta;
     Ref<AudioSource> puerta_cerrada;
+
+    void references(References& r) const override {
+        SurvivalDoorButton::references(r);
+        r.need("text_puerta_cerrada", text_puerta_cerrada).need("abrir_puerta", abrir_puerta);
+        r.need("puerta_cerrada", puerta_cerrada);
+    }
 
 protected:
     explicit LockedSurvivalDoorButton(std::int32_t VariablesSurvival::*key) : key_(key) {}
@@ -49,6 +65,12 @@ class UnlockedRoomDoorButton : public SurvivalDoorButton, public RoomAna {
 public:
     Ref<VariablesPuertas> var_puertas;
     Ref<AudioSource> musicSource;
+
+    void references(References& r) const override {
+        SurvivalDoorButton::references(r);
+        needPlace(r);
+        r.need("var_puertas", var_puertas).need("musicSource", musicSource);
+    }
     void OpenDoor() override;
 
 protected:
@@ -62,6 +84,12 @@ private:
 class LockedRoomDoorButton : public LockedSurvivalDoorButton, public RoomAna {
 public:
     Ref<VariablesPuertas> var_puertas;
+
+    void references(References& r) const override {
+        LockedSurvivalDoorButton::references(r);
+        needPlace(r);
+        r.need("var_puertas", var_puertas);
+    }
     void OpenDoor() override;
 
 protected:

@@ -9,6 +9,11 @@ class TextLlaveDormitorio final : public FadingMessage {
 public:
     Ref<VariablesSurvival> keysHeld;  // the run's holder, whose key flags name the sentence
 
+    void references(References& r) const override {
+        FadingMessage::references(r);
+        r.need("keysHeld", keysHeld);
+    }
+
     TextLlaveDormitorio() : FadingMessage(MessageId::TextLlaveDormitorio) {}
 
 protected:

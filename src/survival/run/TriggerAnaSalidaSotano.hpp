@@ -12,6 +12,10 @@ public:
     Ref<VariablesSurvival> variables;
     Ref<GameObject> anaLevantada;
 
+    void references(References& r) const override {
+        r.need("variables", variables).need("anaLevantada", anaLevantada);
+    }
+
     void onTriggerEnter(Collider& other) override;
 
 private:

@@ -13,6 +13,10 @@ public:
     Ref<GameObject> anaLevantada;
     Ref<GameObject> llave_trastero;  // the key model; gone once taken
 
+    void references(References& r) const override {
+        r.need("language", language).need("anaLevantada", anaLevantada).may("llave_trastero", llave_trastero);
+    }
+
     void onTriggerEnter(Collider& other) override;
 
 private:

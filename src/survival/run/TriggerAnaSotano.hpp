@@ -11,6 +11,11 @@ public:
     Ref<VariablesSurvival> variables;
     Ref<GameObject> anaSentada, anaLevantada, osito_cabeza, osito_cuerpo;
 
+    void references(References& r) const override {
+        r.need("variables", variables).need("anaSentada", anaSentada).need("anaLevantada", anaLevantada);
+        r.need("osito_cabeza", osito_cabeza).need("osito_cuerpo", osito_cuerpo);
+    }
+
     void onTriggerEnter(Collider& other) override;
 };
 

@@ -13,6 +13,10 @@ public:
     Ref<GameObject> text_linterna;
     Ref<GameObject> bloqueo;
 
+    void references(References& r) const override {
+        r.need("variables", variables).need("text_linterna", text_linterna).may("bloqueo", bloqueo);
+    }
+
     void onTriggerEnter(Collider& other) override;
 };
 

@@ -27,6 +27,8 @@ public:
     std::int32_t gameMode = 0;         // 0 Explore, 1 Normal, 2 Difficult
     Ref<GameObject> generadorEventos;  // placed inactive
 
+    void references(References& r) const override { r.need("generadorEventos", generadorEventos); }
+
     // Load, LoadGameMode, reset the ten run flags, wake the event generator outside Explore.
     void start() override;
     void Load();          // logs the persistent data folder, then reads "/save.txt" field 0
