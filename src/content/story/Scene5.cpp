@@ -97,22 +97,23 @@ private:
         rig.player->addComponent<playerCreateText2>().text = message<Text_2>("Text_2");
     }
 
-    // The note lies in the upstairs hallway just outside the bedroom, on the way to the stairs.
+    // The note lies in the upstairs hallway just outside the bedroom door, where the player first steps.
     void note() {
         GameObject& nota = house.prop("nota");
         const glm::vec3 hallway = house.spot("pasillo_arriba").transform().position();
-        nota.transform().setPosition({5.3f, hallway.y + 0.01f, 4.6f});
+        nota.transform().setPosition({5.2f, hallway.y + 0.01f, 3.6f});
         // The note's own collider is the prompt's volume, reaching the floor around it.
         auto& box = nota.addComponent<BoxCollider>();
         box.isTrigger = true;
         box.center = {0.0f, 1.0f, 0.0f};
         box.size = {1.6f, 2.0f, 1.6f};
 
-        // The paper, with the words of the player's language on it, chosen the first time it shows.
+        // The paper, with the words of the player's language on it, chosen the first time it shows. Until
+        // then the paper is blank, so the frame before the choice shows no words of the other language.
         GameObject& paper = anchored(
             ui::image(scene, *overlays, "nota_papel", {0, 0}, {560, 700}, media::paperPicture()).gameObject(),
             {0.5f, 0.5f});
-        Image& words = ui::image(scene, paper, "nota_1", {280, 350}, {520, 660}, media::storyNote(0));
+        Image& words = ui::image(scene, paper, "nota_1", {280, 350}, {520, 660}, ui::caption("nota_1", " "));
         words.raycastTarget = false;
         auto& picture = words.gameObject().addComponent<Nota>();
         picture.nota_1_eng = media::storyNote(0);
@@ -202,9 +203,9 @@ private:
         GameObject& end = overlay(*overlays, "End_screen", {0.0f, 0.0f, 0.0f, 1.0f});
         // One column in the middle of the screen, so the end screen fits a phone held either way.
         GameObject& column =
-            anchored(ui::element(scene, end, "end_column", {0, 0}, {720, 720}), {0.5f, 0.5f});
+            anchored(ui::element(scene, end, "end_column", {0, 0}, {720, 600}), {0.5f, 0.5f});
         Image& thanks =
-            ui::image(scene, column, "Text_Final", {360, 500}, {700, 140}, ui::caption("Text_Final", " "));
+            ui::image(scene, column, "Text_Final", {360, 480}, {700, 120}, ui::caption("Text_Final", " "));
         thanks.raycastTarget = false;
         auto& picture = thanks.gameObject().addComponent<Text_Final>();
         picture.variables = variables;
@@ -220,7 +221,7 @@ private:
             return o;
         };
         kit::CaptionedButton exit =
-            kit::captionedButton(scene, column, "button_exit", {360, 330}, {320, 90}, glm::vec4(1.0f),
+            kit::captionedButton(scene, column, "button_exit", {360, 340}, {320, 90}, glm::vec4(1.0f),
                                  {"button_exit_text", "", 40, kDark});
         auto& exitStory = kit::press(exit.button, &ButtonExitStory::ExitGame);
         exitStory.variables = variables;
@@ -228,16 +229,16 @@ private:
         exitStory.ads = services.find<AdMediation>();
 
         // The More screen's review button and social links, on the same services.
-        Button& review = ui::button(scene, column, "button_review", {360, 70}, {240, 80},
+        Button& review = ui::button(scene, column, "button_review", {360, 100}, {240, 80},
                                     ui::caption("review", "★★★★★", kDark));
         kit::press(review, &ReviewExit::ShowReview).reviewService = services.find<ReviewService>();
         auto& follow =
-            kit::labelFor<Text_Follow>(scene, column, "text_follow", {330, 190}, {300, 60}, "", 40, kInk);
+            kit::labelFor<Text_Follow>(scene, column, "text_follow", {330, 220}, {300, 60}, "", 40, kInk);
         follow.language = variables;
         follow.text->alignment = TextAlign::Left;
-        Button& twitter = ui::button(scene, column, "button_twitter", {410, 190}, {70, 70}, nullptr);
+        Button& twitter = ui::button(scene, column, "button_twitter", {410, 220}, {70, 70}, nullptr);
         kit::press(twitter, &Button_Twitter::ButtonTwitter).urlOpener = opener;
-        Button& instagram = ui::button(scene, column, "button_instagram", {500, 190}, {70, 70}, nullptr);
+        Button& instagram = ui::button(scene, column, "button_instagram", {500, 220}, {70, 70}, nullptr);
         kit::press(instagram, &Button_Instagram::ButtonInstagram).urlOpener = opener;
         const auto icon = [&](const char* name, glm::vec2 at, const char* glyph) -> GameObject& {
             Image& i = ui::image(scene, column, name, at, {60, 60}, ui::caption(name, glyph, kDark));
@@ -252,8 +253,8 @@ private:
         t.touchscreen = rig.touchpad;
         t.button_instagram = hidden(instagram.gameObject());
         t.button_twitter = hidden(twitter.gameObject());
-        t.icon_twitter = icon("icon_twitter", {410, 190}, "t");
-        t.icon_instagram = icon("icon_instagram", {500, 190}, "ig");
+        t.icon_twitter = icon("icon_twitter", {410, 220}, "t");
+        t.icon_instagram = icon("icon_instagram", {500, 220}, "ig");
         t.button_review = hidden(review.gameObject());
     }
 };
