@@ -111,9 +111,9 @@ private:
         // The paper, with the words of the player's language on it, chosen the first time it shows. Until
         // then the paper is blank, so the frame before the choice shows no words of the other language.
         GameObject& paper = anchored(
-            ui::image(scene, *overlays, "nota_papel", {0, 0}, {560, 700}, media::paperPicture()).gameObject(),
+            ui::image(scene, *overlays, "nota_papel", {0, 0}, {520, 630}, media::paperPicture()).gameObject(),
             {0.5f, 0.5f});
-        Image& words = ui::image(scene, paper, "nota_1", {280, 350}, {520, 660}, ui::caption("nota_1", " "));
+        Image& words = ui::image(scene, paper, "nota_1", {260, 315}, {480, 590}, ui::caption("nota_1", " "));
         words.raycastTarget = false;
         auto& picture = words.gameObject().addComponent<Nota>();
         picture.nota_1_eng = media::storyNote(0);
