@@ -57,8 +57,10 @@ enum class TextId : std::size_t {
     VeryThirsty,
     No,
     CableLooseAgain,
+    // the basement call
+    CallCableLooseBasement,
+    CallGoDownToBasement,
     // the last night's note and the end screen
-    ReadNote,
     LeaveNote,
     ThanksForPlaying,
 
@@ -81,9 +83,27 @@ enum class TextId : std::size_t {
     SurvivalPlay,
     SurvivalMenu,
     SurvivalLoading,
+    // survival notes and the menu's hints
+    ReadNote,
+    CloseNote,
+    SurvivalDiary,
+    HintsHeading,
+    HintNotFound,
+    Hint1,
+    Hint2,
+    Hint3,
+    Hint4,
+    Hint5,
     // shown as they are in either language
     SurvivalNormal,
     SurvivalMapHouse,
+    // survival events, death and the defeat screen's buttons
+    SurvivalTakePill,
+    SurvivalAnswer,
+    DefeatYes,
+    DefeatNo,
+    PlayAgain,
+    ExitRun,
 
     // --- front end
     MenuStoryMode,
