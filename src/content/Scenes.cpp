@@ -1,5 +1,7 @@
 #include "content/Scenes.hpp"
 
+#include "content/ScreenshotKey.hpp"
+
 namespace nw {
 
 void registerScenes(Engine& engine) {
@@ -19,6 +21,8 @@ void registerScenes(Engine& engine) {
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
     engine.registerScene("HouseNight", buildHouseNightScene);
+    // Screenshot key: every scene with a camera.
+    engine.setSceneDressing(addScreenshotKey);
 }
 
 }  // namespace nw
