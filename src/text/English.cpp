@@ -60,6 +60,9 @@ constexpr Entry kEnglish[] = {
     // the basement call
     {TextId::CallCableLooseBasement, "The cable is loose again, I have to..."},
     {TextId::CallGoDownToBasement, "go down to the basement and fix it now!"},
+    // the last night's note and the end screen
+    {TextId::LeaveNote, "Leave note"},
+    {TextId::ThanksForPlaying, "THANK YOU FOR PLAYING"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Take"},

@@ -61,6 +61,9 @@ constexpr Entry kSpanish[] = {
     // the basement call
     {TextId::CallCableLooseBasement, "Ya está otra vez el cable suelto, tengo que..."},
     {TextId::CallGoDownToBasement, "bajar al sótano y arreglarlo ya!"},
+    // the last night's note and the end screen
+    {TextId::LeaveNote, "Dejar nota"},
+    {TextId::ThanksForPlaying, "GRACIAS POR JUGAR"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Coger"},

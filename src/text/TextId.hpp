@@ -60,6 +60,9 @@ enum class TextId : std::size_t {
     // the basement call
     CallCableLooseBasement,
     CallGoDownToBasement,
+    // the last night's note and the end screen
+    LeaveNote,
+    ThanksForPlaying,
 
     // --- survival mode
     TakeFlashlight,
