@@ -37,6 +37,7 @@ public:
 private:
     void pollEvents();
     void step(float dt, bool capture);
+    void applySettings();  // what the player set: the window's mode, the captured mouse, loudness
     void capture();
     void noteFrame();
     void reportStats() const;
