@@ -101,6 +101,38 @@ enum class TextId : std::size_t {
     MenuNo,
     MoreNo,
 
+    // --- pause, settings, controls and captions for sounds
+    PauseTitle,
+    PauseResume,
+    PauseSettings,
+    PauseLeave,
+    MenuQuit,
+    MenuSettings,
+    SettingsTitle,
+    SettingsMasterVolume,
+    SettingsEffectsVolume,
+    SettingsLookSensitivity,
+    SettingsInvertLook,
+    SettingsBrightness,
+    SettingsCaptions,
+    SettingsFullscreen,
+    SettingsMouseLook,
+    SettingsMoveKeys,
+    SettingsPressAKey,
+    SettingsOn,
+    SettingsOff,
+    SettingsBack,
+    SettingsBrightnessHint,
+    LookPadHint,
+    CaptionPhoneRinging,
+    CaptionDoorSlam,
+    CaptionScream,
+    CaptionFootsteps,
+    CaptionClock,
+    CaptionDoorCreak,
+    CaptionLockedRattle,
+    CaptionHeartbeat,
+
     Count
 };
 
