@@ -18,7 +18,7 @@ float Input::axis(const std::string& name) const {
     return std::clamp(v, -1.0f, 1.0f);
 }
 
-const std::string& Input::placeOf(const std::string& key) const {
+const std::string& Input::placeOfKey(const std::string& key) const {
     auto it = placeOf_.find(key);
     return it == placeOf_.end() ? key : it->second;
 }
@@ -58,11 +58,11 @@ void Input::apply(const InputEvent& e) {
         case InputEvent::Kind::KeyDown:
             if (!keys_.count(e.key)) keysDown_.insert(e.key);
             keys_.insert(e.key);
-            places_.insert(placeOf(e.key));
+            places_.insert(placeOfKey(e.key));
             break;
         case InputEvent::Kind::KeyUp:
             keys_.erase(e.key);
-            places_.erase(placeOf(e.key));
+            places_.erase(placeOfKey(e.key));
             break;
         case InputEvent::Kind::FocusLost:
             focusLost_ = true;

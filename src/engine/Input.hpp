@@ -24,7 +24,7 @@ struct InputEvent {
     Kind kind = Kind::PointerMove;
     int pointerId = -1;  // touches: finger id (0 or more); mouse: -1
     glm::vec2 position{0.0f};
-    std::string key;     // lower-case key name: "space", "w", "left", "f11"; gamepad: "pad a", "pad start"
+    std::string key;     // lower-case key name: "space", "w", "left", "f11"; gamepad: "pad_a", "pad_start"
     Ref<Button> button;  // Press: a button pressed directly (the scenario runner's `press`)
 };
 
@@ -38,6 +38,7 @@ public:
     bool mouseButtonDown(int b) const { return b >= 0 && b < 3 && down_[b]; }  // went down this frame
     bool key(const std::string& name) const { return keys_.count(name) != 0; }
     bool keyDown(const std::string& name) const { return keysDown_.count(name) != 0; }  // this frame
+    const std::set<std::string>& keysDownThisFrame() const { return keysDown_; }
     // A key by its place on the keyboard (US names): what movement reads, whatever the layout.
     bool keyAt(const std::string& place) const { return places_.count(place) != 0; }
     float axis(const std::string& name) const;  // "Horizontal", "Vertical", "LookX", "LookY"
@@ -63,9 +64,10 @@ public:
     void apply(const InputEvent& e);  // update state for one event
     void endFrame();                  // forget this frame's "went down" flags
 
-private:
-    const std::string& placeOf(const std::string& key) const;
+    // Where a key sits, by its US name (the key's own name where the device never said).
+    const std::string& placeOfKey(const std::string& key) const;
 
+private:
     std::vector<InputEvent> queue_;
     std::vector<Touch> touches_;
     glm::vec2 mouse_{0.0f};

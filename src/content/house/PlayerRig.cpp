@@ -8,6 +8,8 @@
 #include "control/PlayerMove.hpp"
 #include "control/Joystick.hpp"
 #include "control/TouchField.hpp"
+#include "engine/Engine.hpp"
+#include "persistence/PlayerSettings.hpp"
 
 namespace nw {
 
@@ -91,6 +93,7 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     auto& look = cam.addComponent<JoyStickLook>();
     look.playerBody = player;
     look.mouseSensitivity = PlayerRig::kLookSensitivity;
+    if (auto* settings = scene.engine().services().find<SettingsStore>()) look.settings = &settings->values();
     return rig;
 }
 

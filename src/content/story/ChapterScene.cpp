@@ -1,5 +1,6 @@
 #include "content/story/ChapterScene.hpp"
 
+#include "content/PauseKit.hpp"
 #include "content/UiKit.hpp"
 #include "content/media/Pictures.hpp"
 #include "engine/Physics.hpp"
@@ -32,6 +33,7 @@ ChapterScene::ChapterScene(Scene& s) : scene(s), house(buildHouse(s)) {
     bedView.addComponent<Camera>().depth = -1.0f;
     canvas = ui::canvas(scene, "ChapterCanvas", 2);    // above the controls
     overlays = ui::canvas(scene, "OverlayCanvas", 5);  // above the chapter's own layer
+    kit::pauseMenu(scene, variables, "Menu");
 }
 
 kit::CaptionedButton ChapterScene::actionButtonOn(GameObject& layer, const std::string& name) {

@@ -75,25 +75,25 @@ std::string SdlInput::placeName(SDL_Scancode code) {
 std::string SdlInput::padButtonName(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return "pad a";
+            return "pad_a";
         case SDL_CONTROLLER_BUTTON_B:
-            return "pad b";
+            return "pad_b";
         case SDL_CONTROLLER_BUTTON_X:
-            return "pad x";
+            return "pad_x";
         case SDL_CONTROLLER_BUTTON_Y:
-            return "pad y";
+            return "pad_y";
         case SDL_CONTROLLER_BUTTON_START:
-            return "pad start";
+            return "pad_start";
         case SDL_CONTROLLER_BUTTON_BACK:
-            return "pad back";
+            return "pad_back";
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return "pad up";
+            return "pad_up";
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return "pad down";
+            return "pad_down";
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return "pad left";
+            return "pad_left";
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return "pad right";
+            return "pad_right";
         default:
             return "";
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Turns SDL's events into the engine's input: fingers (by a small id of their own), the mouse as the
 // pointer -1 (or, captured, the look), keys by lower-case name and place, a gamepad's buttons as keys
-// ("pad a", "pad start") and its sticks as the movement and look axes, losing focus as an event.
+// ("pad_a", "pad_start") and its sticks as the movement and look axes, losing focus as an event.
 #include <SDL.h>
 
 #include <glm/glm.hpp>
