@@ -4,6 +4,7 @@
 #include "content/UiKit.hpp"
 #include "engine/Engine.hpp"
 #include "frontend/pause/PauseMenu.hpp"
+#include "frontend/settings/MenuOptions.hpp"
 #include "frontend/settings/SettingsScreen.hpp"
 
 namespace nw::kit {
@@ -152,6 +153,28 @@ void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& le
     }
     menu.settings = Ref<GameObject>(settingsScreen(scene, canvas, language));
     screen.setActive(false);
+}
+
+void menuOptions(Scene& scene, Ref<LanguageSource> language) {
+    GameObject& canvas = ui::canvas(scene, "MenuOptionsCanvas", kSortOrder);
+    auto& options = scene.createObject("MenuOptions").addComponent<MenuOptions>();
+    options.language = language;
+    GameObject& group = ui::fullScreen(scene, canvas, "MenuOptionsButtons");
+    options.buttons = Ref<GameObject>(group);
+    options.loadingScreen = Ref<GameObject>(scene.find("LoadingScreen"));
+    const auto corner = [&](const char* name, TextId text, glm::vec2 anchor, glm::vec2 offset) {
+        auto b = captionedButton(scene, group, name, {0, 0}, {240, 64}, kFace, {std::string(name) + "_text", "", 28});
+        auto& rt = *b.object().getComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = anchor;
+        rt.anchoredPosition = offset;
+        options.captions.emplace_back(Ref<Text>(b.caption), static_cast<int>(text));
+        return b;
+    };
+    bindPress(corner("ButtonMenuSettings", TextId::MenuSettings, {0, 1}, {140, -50}).button, options,
+              &MenuOptions::OpenSettings);
+    if (Engine::kOffersQuit)
+        bindPress(corner("ButtonMenuQuit", TextId::MenuQuit, {1, 1}, {-140, -50}).button, options, &MenuOptions::Quit);
+    options.settings = Ref<GameObject>(settingsScreen(scene, canvas, language));
 }
 
 }  // namespace nw::kit

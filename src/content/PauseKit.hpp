@@ -15,4 +15,7 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
 // `leaveScene`, Quit on the desktop) over everything else of the scene.
 void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& leaveScene);
 
+// The menu's Settings button (top left) and, on the desktop, Quit (top right), clear of the banner.
+void menuOptions(Scene& scene, Ref<LanguageSource> language);
+
 }  // namespace nw::kit

@@ -100,6 +100,7 @@ bool SettingsStore::save(Log& log) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
         writeFileAtomically(path_, toJson(values_));
+        log.write("settings: saved to " + path_);
         return true;
     } catch (const std::exception& e) {
         log.write("settings: cannot write " + path_ + ": " + e.what());
