@@ -1,6 +1,7 @@
 // "Survival_1": one run in the shared house. The player wakes in the bedroom and must find the keys,
 // in the order drawn for this run, to leave through the main door.
 #include "content/PauseKit.hpp"
+#include "content/SoundCaptionsKit.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/survival/SurvivalRun.hpp"
@@ -60,6 +61,8 @@ void buildSurvivalRunScene(Scene& scene) {
     survival_run::dressFlashlight(run);
     survival_run::dressDoors(run);
     buildWakeUp(run);
+    run.rig.lookHint->language = run.vars;
+    kit::soundCaptions(scene, run.vars);
     kit::pauseMenu(scene, run.vars, "Survival_Menu");
 }
 

@@ -50,6 +50,10 @@ void Engine::setPaused(bool paused) {
     log_.write(paused ? "Game paused" : "Game resumed");
 }
 
+void Engine::noteSoundStarted(AudioSource& source) {
+    soundsStarted_.emplace_back(&source);
+}
+
 void Engine::requestQuit() {
     quitRequested_ = true;
     log_.write("Quit requested");
@@ -85,6 +89,7 @@ void Engine::frame(float dt) {
     }
     s.flushDestroyed();
     input_.endFrame();
+    soundsStarted_.clear();
     if (!pending_.empty()) {
         const std::string next = pending_;
         pending_.clear();

@@ -20,6 +20,7 @@
 namespace nw {
 
 class AudioDevice;
+class AudioSource;
 
 #if defined(__ANDROID__) || (defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
 inline constexpr bool kDesktop = false;
@@ -79,6 +80,9 @@ public:
     AudioDevice* audio() const { return audio_; }
     void setAudio(AudioDevice* device) { audio_ = device; }
     void setRenderHook(RenderHook hook) { render_ = std::move(hook); }
+    // The sounds started this frame so far (captions of sounds read them in their late update).
+    const std::vector<Ref<AudioSource>>& soundsStarted() const { return soundsStarted_; }
+    void noteSoundStarted(AudioSource& source);
 
     std::shared_ptr<RenderTarget> getTemporaryTarget(int width, int height, int depthBits);
     void releaseTemporaryTarget(const std::shared_ptr<RenderTarget>& target);
@@ -108,6 +112,7 @@ private:
     bool quitRequested_ = false;
     AudioDevice* audio_ = nullptr;
     RenderHook render_;
+    std::vector<Ref<AudioSource>> soundsStarted_;
     float physicsDebt_ = 0.0f;
     std::map<int, Ref<Component>> pointerTargets_;  // pointer id -> element it pressed
 };

@@ -3,7 +3,9 @@
 #include "content/UiKit.hpp"
 #include "content/media/Pictures.hpp"
 #include "content/media/Sounds.hpp"
+#include "control/ActionButtons.hpp"
 #include "control/JoyStickLook.hpp"
+#include "control/LookPadHint.hpp"
 #include "control/JoyStickPlayer.hpp"
 #include "control/PlayerMove.hpp"
 #include "control/Joystick.hpp"
@@ -18,10 +20,19 @@ namespace {
 void buildControls(Scene& scene, PlayerRig& rig) {
     GameObject& canvas = ui::canvas(scene, "ControlsCanvas", 1);
     rig.canvas = canvas;
-    // The look pad first, so the stick (created later) is hit before it where they meet.
-    Image& pad = ui::image(scene, canvas, "TouchField", {960, 360}, {640, 720}, nullptr, {1, 1, 1, 0});
+    // The look pad first, so the stick (created later) is hit before it where they meet. It leaves the
+    // bottom-middle free for the action buttons.
+    Image& pad = ui::image(scene, canvas, "TouchField", {980, 360}, {600, 720}, nullptr, {1, 1, 1, 0});
     rig.touchpad = pad.gameObject();
-    pad.gameObject().addComponent<TouchField>();
+    auto& field = pad.gameObject().addComponent<TouchField>();
+    auto& hint = pad.gameObject().addComponent<LookPadHint>();
+    hint.pad = field;
+    hint.area = pad;
+    Text& hintLabel = ui::label(scene, pad.gameObject(), "LookPadHintText", {300, 360}, {560, 60}, "", 28,
+                                {1, 1, 1, 0.6f});
+    hint.label = hintLabel;
+    rig.lookHint = hint;
+    rig.actionButtons = canvas.addComponent<ActionButtons>();
     Image& stick = ui::image(scene, canvas, "Joystick", {200, 200}, {240, 240},
                              media::disc("joystick_fondo", 240, true), {1, 1, 1, 0.25f});
     rig.joystick = stick.gameObject();

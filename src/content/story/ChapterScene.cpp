@@ -1,6 +1,7 @@
 #include "content/story/ChapterScene.hpp"
 
 #include "content/PauseKit.hpp"
+#include "content/SoundCaptionsKit.hpp"
 #include "content/UiKit.hpp"
 #include "content/media/Pictures.hpp"
 #include "engine/Physics.hpp"
@@ -33,13 +34,14 @@ ChapterScene::ChapterScene(Scene& s) : scene(s), house(buildHouse(s)) {
     bedView.addComponent<Camera>().depth = -1.0f;
     canvas = ui::canvas(scene, "ChapterCanvas", 2);    // above the controls
     overlays = ui::canvas(scene, "OverlayCanvas", 5);  // above the chapter's own layer
+    rig.lookHint->language = variables;
+    kit::soundCaptions(scene, variables);
     kit::pauseMenu(scene, variables, "Menu");
 }
 
 kit::CaptionedButton ChapterScene::actionButtonOn(GameObject& layer, const std::string& name) {
-    kit::CaptionedButton b = kit::captionedButton(scene, layer, name, {640, 150}, {380, 90},
-                                                  {0.1f, 0.1f, 0.1f, 0.8f}, {name + "_text", "", 34});
-    b.object().setActive(false);
+    kit::CaptionedButton b = kit::actionButton(scene, layer, name);
+    if (&layer == canvas.get()) rig.actionButtons->actions.emplace_back(b.button);
     return b;
 }
 
@@ -127,7 +129,7 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     auto& o = actionButton("Button_OpenDiario", &Button_OpenDiario::OpenDiary);
     auto& c = actionButton("Button_CloseDiary", &Button_CloseDiary::CloseDiary, overlays.get());
     c.gameObject().getComponent<RectTransform>()->anchoredPosition = {1100, 80};
-    o.gameObject().getComponent<RectTransform>()->anchoredPosition = {640, 250};  // clear of a door's button
+    rig.actionButtons->closers.emplace_back(c.gameObject().getComponent<Button>());
     for (DiaryButton* b : {static_cast<DiaryButton*>(&o), static_cast<DiaryButton*>(&c)}) {
         b->variables = variables;
         b->diario = es;

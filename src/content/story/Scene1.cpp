@@ -54,7 +54,7 @@ private:
     Ref<GameObject> textPill;
 
     void wakeUp() {
-        GameObject& hint = ui::element(scene, *canvas, "Panel", {640, 640}, {500, 60});
+        GameObject& hint = ui::element(scene, *canvas, "Panel", {980, 600}, {560, 60});  // over the look pad
         auto& panel = hint.addComponent<Panel>();
         panel.text = hint.addComponent<Text>();
         panel.language = variables;
