@@ -34,7 +34,7 @@ GameObject& backdrop(Scene& scene, GameObject& parent, const std::string& name, 
 
 GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource> language) {
     using Row = SettingsScreen::Row;
-    GameObject& root = backdrop(scene, canvas, "SettingsScreen", {0.02f, 0.02f, 0.03f, 0.97f});
+    GameObject& root = backdrop(scene, canvas, "SettingsScreen", {0.02f, 0.02f, 0.03f, 1.0f});
     auto& screen = root.addComponent<SettingsScreen>();
     screen.store = scene.engine().services().find<SettingsStore>();
     screen.language = language;

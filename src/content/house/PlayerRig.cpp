@@ -20,16 +20,23 @@ namespace {
 void buildControls(Scene& scene, PlayerRig& rig) {
     GameObject& canvas = ui::canvas(scene, "ControlsCanvas", 1);
     rig.canvas = canvas;
-    // The look pad first, so the stick (created later) is hit before it where they meet. It leaves the
-    // bottom-middle free for the action buttons.
-    Image& pad = ui::image(scene, canvas, "TouchField", {980, 360}, {600, 720}, nullptr, {1, 1, 1, 0});
+    // The look pad first, so the stick (created later) is hit before it where they meet. It covers the
+    // right half of any screen shape above a band at the bottom, which the action buttons keep.
+    Image& pad = ui::image(scene, canvas, "TouchField", {0, 0}, {0, 0}, nullptr, {1, 1, 1, 0});
+    auto& padRect = *pad.gameObject().getComponent<RectTransform>();
+    padRect.anchorMin = {0.5f, 0.0f};
+    padRect.anchorMax = {1.0f, 1.0f};
+    padRect.sizeDelta = {0.0f, -PlayerRig::kActionBand};
+    padRect.anchoredPosition = {0.0f, PlayerRig::kActionBand * 0.5f};
     rig.touchpad = pad.gameObject();
     auto& field = pad.gameObject().addComponent<TouchField>();
     auto& hint = pad.gameObject().addComponent<LookPadHint>();
     hint.pad = field;
     hint.area = pad;
-    Text& hintLabel = ui::label(scene, pad.gameObject(), "LookPadHintText", {300, 360}, {560, 60}, "", 28,
+    Text& hintLabel = ui::label(scene, pad.gameObject(), "LookPadHintText", {0, 0}, {340, 80}, "", 26,
                                 {1, 1, 1, 0.6f});
+    auto& hintRect = *hintLabel.gameObject().getComponent<RectTransform>();
+    hintRect.anchorMin = hintRect.anchorMax = glm::vec2(0.5f);
     hint.label = hintLabel;
     rig.lookHint = hint;
     rig.actionButtons = canvas.addComponent<ActionButtons>();

@@ -1,7 +1,7 @@
 #pragma once
 // The player: an object tagged "Player" with its character controller and body, the camera at eye
 // height with the flashlight in hand, and the on-screen controls (the stick bottom-left, the look
-// pad over the right half of the screen) on their own canvas, plus the movement block.
+// pad over the right half of the screen above the action buttons' band) on their own canvas, plus the movement block.
 #include "control/ActionButtons.hpp"
 #include "control/Joystick.hpp"
 #include "control/LookPadHint.hpp"
@@ -16,6 +16,7 @@ struct PlayerRig {
     static constexpr float kEyeHeight = 1.6f;
     static constexpr float kMovementSpeed = 2.5f;    // metres per second at full deflection
     static constexpr float kLookSensitivity = 8.0f;  // degrees per pixel per second
+    static constexpr float kActionBand = 140.0f;     // canvas units at the bottom the look pad leaves free
 
     Ref<GameObject> player;  // tagged "Player"
     Ref<CharacterController> controller;
