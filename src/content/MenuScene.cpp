@@ -178,7 +178,7 @@ void buildMenuScene(Scene& scene) {
     survival.ads = more.ads = ads;
     addStoryLevel(m, story, survival.gameObject(), more.gameObject());
 
-    kit::menuOptions(scene, language);  // settings and quit
+    kit::menuOptions(scene, canvas, language);  // settings and quit
 
     GameObject& banner = scene.createObject("BannerMenu");
     banner.addComponent<BannerMenu>().ads = ads;

@@ -4,6 +4,7 @@
 #include "content/UiKit.hpp"
 #include "engine/Engine.hpp"
 #include "frontend/pause/PauseMenu.hpp"
+#include "interaction/MenuFocus.hpp"
 #include "frontend/settings/MenuOptions.hpp"
 #include "frontend/settings/SettingsScreen.hpp"
 
@@ -107,6 +108,7 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
         }
     }
     auto back = captionedButton(scene, col, "Settings_Back", {350, 30}, {300, 56}, kFace, {"Settings_Back_text", "", 30});
+    root.addComponent<MenuFocus>().roots.emplace_back(col);
     bindPress(back.button, screen, &SettingsScreen::Back);
     fixed(back.caption, TextId::SettingsBack);
     root.setActive(false);
@@ -152,10 +154,13 @@ void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& le
         y -= 92;
     }
     menu.settings = Ref<GameObject>(settingsScreen(scene, canvas, language));
+    auto& keys = screen.addComponent<MenuFocus>();
+    keys.roots.emplace_back(col);
+    keys.over = menu.settings;
     screen.setActive(false);
 }
 
-void menuOptions(Scene& scene, Ref<LanguageSource> language) {
+void menuOptions(Scene& scene, GameObject& menuCanvas, Ref<LanguageSource> language) {
     GameObject& canvas = ui::canvas(scene, "MenuOptionsCanvas", kSortOrder);
     auto& options = scene.createObject("MenuOptions").addComponent<MenuOptions>();
     options.language = language;
@@ -175,6 +180,11 @@ void menuOptions(Scene& scene, Ref<LanguageSource> language) {
     if (Engine::kOffersQuit)
         bindPress(corner("ButtonMenuQuit", TextId::MenuQuit, {1, 1}, {-140, -50}).button, options, &MenuOptions::Quit);
     options.settings = Ref<GameObject>(settingsScreen(scene, canvas, language));
+    auto& keys = options.gameObject().addComponent<MenuFocus>();
+    keys.roots = {Ref<GameObject>(menuCanvas), Ref<GameObject>(group)};
+    keys.over = options.settings;
+    for (const char* back : {"Butto_Back", "ButtonNo"})
+        if (GameObject* o = scene.find(back)) keys.backs.emplace_back(o->getComponent<Button>());
 }
 
 }  // namespace nw::kit

@@ -16,6 +16,7 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
 void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& leaveScene);
 
 // The menu's Settings button (top left) and, on the desktop, Quit (top right), clear of the banner.
-void menuOptions(Scene& scene, Ref<LanguageSource> language);
+// The arrow keys and a gamepad walk the menu's buttons on `menuCanvas` and these two.
+void menuOptions(Scene& scene, GameObject& menuCanvas, Ref<LanguageSource> language);
 
 }  // namespace nw::kit
