@@ -1,7 +1,6 @@
 #include "interaction/SoundCaptions.hpp"
 
 #include "engine/Engine.hpp"
-#include "engine/GameObject.hpp"
 #include "text/Texts.hpp"
 
 namespace nw {
@@ -11,6 +10,11 @@ void SoundCaptions::start() {
 }
 
 void SoundCaptions::lateUpdate() {
+    // Off, the line stays empty (the component keeps running, so turning them on again works at once).
+    if (settings && !settings->captions) {
+        text->text.clear();
+        return;
+    }
     for (const Ref<AudioSource>& s : engine().soundsStarted()) {
         if (!s || !s->clip) continue;
         auto it = captionOf.find(s->clip.get());
@@ -21,8 +25,6 @@ void SoundCaptions::lateUpdate() {
     }
     shownFor_ += deltaTime();
     if (shownFor_ >= kShownSeconds) text->text.clear();
-    const bool on = !settings || settings->captions;
-    if (text->gameObject().activeSelf() != on) text->gameObject().setActive(on);
 }
 
 }  // namespace nw
