@@ -209,6 +209,22 @@ TEST_F(ControlsTest, TheStickTurnsByTimeAndThePlayersSettingsScaleTheLook) {
     EXPECT_NEAR(look->xAxisClamp, -20.0f, 1e-3f);  // up the screen looks down when inverted
 }
 
+// A finger that wanders over the pause screen turns nothing, then or when the game resumes.
+TEST_F(ControlsTest, AFingerMovedWhileThePauseLastsDoesNotJumpTheView) {
+    build();
+    down(1, kPadCentre);
+    frames(1);
+    engine.setPaused(true);
+    move(1, kPadCentre + glm::vec2(200, 0));
+    frames(30);
+    engine.setPaused(false);
+    frames(1);
+    EXPECT_NEAR(body->transform().eulerAngles().y, 0.0f, 1e-3f);
+    move(1, kPadCentre + glm::vec2(210, 0));  // from here on it drags as ever
+    frames(1);
+    EXPECT_NEAR(body->transform().eulerAngles().y, 10.0f, 0.01f);
+}
+
 TEST_F(ControlsTest, PitchStopsAtStraightUpAndTiltsBackAtOnce) {
     build();
     down(1, kPadCentre);
