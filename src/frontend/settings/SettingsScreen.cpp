@@ -55,6 +55,8 @@ std::string SettingsScreen::shown(const PlayerSettings& s, Row row, std::int32_t
 
 void SettingsScreen::onEnable() {
     waitingForKey_ = -1;
+    // F11 switches the window without this screen: show (and keep) the mode the window is in.
+    if (store) store->values().fullscreen = engine().deviceSettings().fullscreen;
     refresh();
 }
 
