@@ -1,5 +1,6 @@
 // "Survival_Menu": choose a difficulty, read what it means, and start a run.
 #include "content/ContentKit.hpp"
+#include "content/MenuFocusKit.hpp"
 #include "content/Scenes.hpp"
 #include "content/media/Sounds.hpp"
 #include "engine/Audio.hpp"
@@ -182,6 +183,7 @@ void buildSurvivalMenuScene(Scene& scene) {
     modes(menu);
     mapsAndAdvice(menu);
     playAndExits(menu);
+    kit::keyboardFocus(scene, {&canvas}, {"ButtonMenu"});  // arrow keys and gamepad
 }
 
 }  // namespace nw

@@ -1,8 +1,8 @@
 // "Survival_1": one run in the shared house. The player wakes in the bedroom and must find the keys,
 // in the order drawn for this run, to leave through the main door.
 #include "content/PauseKit.hpp"
-#include "content/SoundCaptionsKit.hpp"
 #include "content/Scenes.hpp"
+#include "content/SoundCaptionsKit.hpp"
 #include "content/UiKit.hpp"
 #include "content/survival/SurvivalRun.hpp"
 #include "survival/run/DespertarSurvival.hpp"
