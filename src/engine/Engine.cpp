@@ -30,7 +30,7 @@ void Engine::loadScene(const std::string& name) {
 void Engine::loadSceneNow(const std::string& name) {
     auto it = builders_.find(name);
     if (it == builders_.end()) {
-        log_.write("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
+        log_.error("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
         return;
     }
     pointerTargets_.clear();
@@ -40,6 +40,7 @@ void Engine::loadSceneNow(const std::string& name) {
     physicsDebt_ = 0.0f;
     const SceneBuilder& build = it->second;
     guard("scene builder", nullptr, [&] { build(*scene_); });
+    if (dressing_) guard("scene dressing", nullptr, [&] { dressing_(*scene_); });
     scene_->load();
 }
 
@@ -191,7 +192,7 @@ void Engine::logFailure(const char* where, const Component* c, const char* what)
         if (c) line += " on '" + c->gameObject().name() + "'";
         line += ": ";
         line += what;
-        log_.write(line);
+        log_.error(line);
     } catch (...) {
     }
 }

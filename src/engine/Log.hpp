@@ -1,24 +1,47 @@
 #pragma once
-// The game's log: plain developer lines, no levels. Kept in memory for the scenario runner's
-// `expect log`, and echoed to a sink (standard output by default).
+// The game's log: developer lines with a level. Every line is kept in memory for the scenario
+// runner's `expect log`, whatever the level shown; the sinks (standard output by default, and the log
+// file once one is opened) receive the lines at or above the chosen level.
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nw {
 
+enum class LogLevel { Error, Warning, Info, Debug };  // most to least severe
+
+const char* logLevelName(LogLevel level);
+std::optional<LogLevel> parseLogLevel(std::string_view name);
+
 class Log final {
 public:
-    using Sink = std::function<void(const std::string&)>;
+    using Sink = std::function<void(LogLevel, const std::string&)>;
     Log();
-    void write(const std::string& line);
+    void write(const std::string& line) { write(LogLevel::Info, line); }
+    void write(LogLevel level, const std::string& line);
+    void error(const std::string& line) { write(LogLevel::Error, line); }
+    void warning(const std::string& line) { write(LogLevel::Warning, line); }
+    void debug(const std::string& line) { write(LogLevel::Debug, line); }
+
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& fragment) const;
     void setSink(Sink sink) { sink_ = std::move(sink); }
+    void setLevel(LogLevel level) { level_ = level; }
+    LogLevel level() const { return level_; }
+    bool shows(LogLevel level) const { return level <= level_; }
+
+    // Rotates PATH (PATH.1 and PATH.2 keep the two runs before) and appends every shown line to it,
+    // with its time. False, with the reason, when the file cannot be opened; the log goes on without.
+    bool openFile(const std::string& path, std::string& error);
 
 private:
     std::vector<std::string> lines_;
     Sink sink_;
+    LogLevel level_ = LogLevel::Info;
+    std::ofstream file_;
 };
 
 }  // namespace nw

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 namespace nw {
 
@@ -19,6 +20,7 @@ public:
     bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
     void setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
     SDL_Window* handle() const { return window_; }
+    void setIcon(const std::vector<unsigned char>& squareRgba);  // top row first
     glm::ivec2 size() const;          // in SDL's window units (what mouse events use)
     glm::ivec2 drawableSize() const;  // in pixels
     void present() { SDL_GL_SwapWindow(window_); }
