@@ -24,7 +24,10 @@ void soundCaptions(Scene& scene, Ref<LanguageSource> language) {
                                     std::pair{Sound::ClockChime, TextId::CaptionClock},
                                     std::pair{Sound::DoorCreak, TextId::CaptionDoorCreak},
                                     std::pair{Sound::LockedRattle, TextId::CaptionLockedRattle},
-                                    std::pair{Sound::AnaHeartbeat, TextId::CaptionHeartbeat}})
+                                    std::pair{Sound::AnaHeartbeat, TextId::CaptionHeartbeat},
+                                    std::pair{Sound::GlassBreak, TextId::CaptionGlassBreak},
+                                    std::pair{Sound::Knock, TextId::CaptionKnock},
+                                    std::pair{Sound::RunningSteps, TextId::CaptionRunningSteps}})
         captions.captionOf[media::sound(sound).get()] = id;
 }
 

@@ -152,6 +152,9 @@ constexpr Entry kEnglish[] = {
     {TextId::CaptionDoorCreak, "[a door creaks open]"},
     {TextId::CaptionLockedRattle, "[a locked handle rattles]"},
     {TextId::CaptionHeartbeat, "[a slow heartbeat]"},
+    {TextId::CaptionGlassBreak, "[glass shatters]"},
+    {TextId::CaptionKnock, "[heavy knocking]"},
+    {TextId::CaptionRunningSteps, "[someone running upstairs]"},
 };
 }  // namespace
 

@@ -154,6 +154,9 @@ constexpr Entry kSpanish[] = {
     {TextId::CaptionDoorCreak, "[una puerta cruje al abrirse]"},
     {TextId::CaptionLockedRattle, "[un picaporte cerrado]"},
     {TextId::CaptionHeartbeat, "[un latido lento]"},
+    {TextId::CaptionGlassBreak, "[se rompe un cristal]"},
+    {TextId::CaptionKnock, "[golpes en una puerta]"},
+    {TextId::CaptionRunningSteps, "[alguien corre arriba]"},
 };
 }  // namespace
 

@@ -153,6 +153,9 @@ enum class TextId : std::size_t {
     CaptionDoorCreak,
     CaptionLockedRattle,
     CaptionHeartbeat,
+    CaptionGlassBreak,
+    CaptionKnock,
+    CaptionRunningSteps,
 
     Count
 };
