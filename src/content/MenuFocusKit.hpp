@@ -8,6 +8,8 @@
 
 namespace nw::kit {
 
-void keyboardFocus(Scene& scene, const std::vector<GameObject*>& roots, const std::vector<std::string>& backs = {});
+// `covers` name screens (a loading screen) under which the keys do nothing.
+void keyboardFocus(Scene& scene, const std::vector<GameObject*>& roots, const std::vector<std::string>& backs = {},
+                   const std::vector<std::string>& covers = {});
 
 }  // namespace nw::kit

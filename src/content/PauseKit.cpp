@@ -156,7 +156,7 @@ void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& le
     menu.settings = Ref<GameObject>(settingsScreen(scene, canvas, language));
     auto& keys = screen.addComponent<MenuFocus>();
     keys.roots.emplace_back(col);
-    keys.over = menu.settings;
+    keys.over = {menu.settings};
     screen.setActive(false);
 }
 
@@ -182,7 +182,7 @@ void menuOptions(Scene& scene, GameObject& menuCanvas, Ref<LanguageSource> langu
     options.settings = Ref<GameObject>(settingsScreen(scene, canvas, language));
     auto& keys = options.gameObject().addComponent<MenuFocus>();
     keys.roots = {Ref<GameObject>(menuCanvas), Ref<GameObject>(group)};
-    keys.over = options.settings;
+    keys.over = {options.settings};
     for (const char* back : {"Butto_Back", "ButtonNo"})
         if (GameObject* o = scene.find(back)) keys.backs.emplace_back(o->getComponent<Button>());
 }

@@ -208,7 +208,8 @@ void buildSurvivalMenuScene(Scene& scene) {
     mapsAndAdvice(menu);
     hints(menu);
     playAndExits(menu);
-    kit::keyboardFocus(scene, {&canvas}, {"ButtonMenu"});  // arrow keys and gamepad
+    // Arrow keys and gamepad; nothing under the loading screen.
+    kit::keyboardFocus(scene, {&canvas}, {"ButtonMenu"}, {"bloqueo_pantalla", "LoadingScreen"});
 }
 
 }  // namespace nw

@@ -43,7 +43,8 @@ void MenuFocus::onDisable() {
 }
 
 void MenuFocus::update() {
-    if (over && over->activeInHierarchy()) return;
+    for (const Ref<GameObject>& o : over)
+        if (o && o->activeInHierarchy()) return;
     const Input& in = engine().input();
     const bool next = in.keyDown("down") || in.keyDown("pad_down") || in.keyDown("right") || in.keyDown("pad_right");
     const bool previous = in.keyDown("up") || in.keyDown("pad_up") || in.keyDown("left") || in.keyDown("pad_left");

@@ -17,10 +17,9 @@ public:
     static constexpr glm::vec4 kFocusTint{1.0f, 0.78f, 0.35f, 1.0f};
 
     std::vector<Ref<GameObject>> roots;  // the buttons under these, in hierarchy order
-    Ref<GameObject> over;                // while this is shown, the keys are its screen's (optional)
+    std::vector<Ref<GameObject>> over;   // while one of these is shown, the keys are its screen's
     std::vector<Ref<Button>> backs;      // gamepad B (or Escape) presses the first of these shown
 
-    void references(References& r) const override { r.may("over", over); }
     bool runsWhilePaused() const override { return true; }
     void update() override;
     void onDisable() override;  // the highlight goes with the screen
