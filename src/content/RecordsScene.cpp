@@ -1,6 +1,7 @@
 // "Records": the best time of map 1 in each difficulty, and the captions of the map still to come.
 // Every caption and time starts hidden; the two loaders show them once they have read their files.
 #include "content/ContentKit.hpp"
+#include "content/MenuFocusKit.hpp"
 #include "content/Scenes.hpp"
 #include "engine/Render.hpp"
 #include "survival/RunTime.hpp"
@@ -120,6 +121,7 @@ void buildRecordsScene(Scene& scene) {
     map2(parts, loader);
     backButton(parts, loader);
     ui::keepCentred(canvas);
+    kit::keyboardFocus(scene, {&canvas}, {"Button_Back"});  // arrow keys and gamepad
 }
 
 }  // namespace nw

@@ -1,6 +1,9 @@
 // "Survival_1": one run in the shared house. The player wakes in the bedroom and must find the keys,
 // in the order drawn for this run, to leave through the main door.
+#include "content/MenuFocusKit.hpp"
+#include "content/PauseKit.hpp"
 #include "content/Scenes.hpp"
+#include "content/SoundCaptionsKit.hpp"
 #include "content/UiKit.hpp"
 #include "content/survival/SurvivalRun.hpp"
 #include "survival/run/DespertarSurvival.hpp"
@@ -67,6 +70,13 @@ void buildSurvivalRunScene(Scene& scene) {
     survival_run::dressNotes(run);
     buildWakeUp(run);
     survival_run::dressVictory(run);
+    run.rig.lookHint->language = run.vars;
+    kit::soundCaptions(scene, run.vars);
+    kit::pauseMenu(scene, run.vars, "Survival_Menu");
+    // The defeat and victory screens' buttons walk with the arrow keys or a gamepad too, never under
+    // the pause.
+    if (GameObject* defeat = scene.find("DefeatCanvas"))
+        kit::keyboardFocus(scene, {defeat, scene.find("VictoryCanvas")}, {}, {"PauseScreen"});
 }
 
 }  // namespace nw
