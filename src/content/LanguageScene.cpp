@@ -1,4 +1,5 @@
 #include "content/ContentKit.hpp"
+#include "content/MenuFocusKit.hpp"
 #include "content/Scenes.hpp"
 #include "frontend/boot/SaveLanguage.hpp"
 
@@ -20,6 +21,7 @@ void buildLanguageScene(Scene& scene) {
     Button& spanish = ui::button(scene, canvas, "button_spanish", {640, 250}, {420, 90},
                                  ui::caption("espanol", "ESPAÑOL", {0, 0, 0, 1}));
     kit::bindPress(spanish, saver, &SaveLanguage::Save, 1);
+    kit::keyboardFocus(scene, {&canvas});  // arrow keys and gamepad
 }
 
 }  // namespace nw

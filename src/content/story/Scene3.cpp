@@ -46,8 +46,7 @@ namespace nw {
 
 namespace {
 
-// Across a hallway (2 m wide, running north) at `z`, `depth` metres deep, on the floor at `y`.
-constexpr float kHallX = 5.0f;
+constexpr float kHallX = 5.0f;  // the middle of the hallways and the basement stairs, which run north
 
 class Chapter3 final : public story::ChapterScene {
 public:
@@ -82,6 +81,7 @@ private:
         wake.joystick = rig.joystick;
     }
 
+    // A volume across a hallway (2 m wide) at `z`, `depth` metres deep, standing on the floor at `y`.
     GameObject& across(const std::string& name, float y, float z, float depth = 0.6f, float height = 2.0f) {
         return volumeAt(name, {kHallX, y, z}, {2.0f, height, depth});
     }
