@@ -60,6 +60,14 @@ Log::Log()
           std::fflush(stdout);
       }) {}
 
+void Log::setSink(Sink sink) {
+    if (!sink) {
+        sink_ = {};
+        return;
+    }
+    sink_ = [sink = std::move(sink)](LogLevel, const std::string& line) { sink(line); };
+}
+
 void Log::write(LogLevel level, const std::string& line) {
     // A bounded memory: a run that logs every frame for hours must not grow without limit.
     constexpr std::size_t kMaxKeptLines = 200000;

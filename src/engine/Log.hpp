@@ -18,7 +18,8 @@ std::optional<LogLevel> parseLogLevel(std::string_view name);
 
 class Log final {
 public:
-    using Sink = std::function<void(LogLevel, const std::string&)>;
+    using Sink = std::function<void(const std::string&)>;                 // the shown line alone
+    using LevelSink = std::function<void(LogLevel, const std::string&)>;  // with its level
     Log();
     void write(const std::string& line) { write(LogLevel::Info, line); }
     void write(LogLevel level, const std::string& line);
@@ -28,7 +29,8 @@ public:
 
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& fragment) const;
-    void setSink(Sink sink) { sink_ = std::move(sink); }
+    void setSink(Sink sink);
+    void setLevelSink(LevelSink sink) { sink_ = std::move(sink); }
     void setLevel(LogLevel level) { level_ = level; }
     LogLevel level() const { return level_; }
     bool shows(LogLevel level) const { return level <= level_; }
@@ -39,7 +41,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
-    Sink sink_;
+    LevelSink sink_;
     LogLevel level_ = LogLevel::Info;
     std::ofstream file_;
 };

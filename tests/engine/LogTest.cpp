@@ -50,7 +50,7 @@ TEST(LogTest, TheLevelFiltersWhatIsShownButEveryLineIsKept) {
         SCOPED_TRACE(logLevelName(c.level));
         Log log;
         std::vector<std::string> shown;
-        log.setSink(
+        log.setLevelSink(
             [&](LogLevel l, const std::string& line) { shown.push_back(logLevelName(l) + (":" + line)); });
         log.setLevel(c.level);
         log.error("e");
@@ -92,7 +92,7 @@ TEST_F(LogFileTest, AFileThatCannotBeOpenedSaysWhyAndTheLogGoesOn) {
     std::ofstream(dir / "not-a-folder") << "x";
     Log log;
     std::vector<std::string> shown;
-    log.setSink([&](LogLevel, const std::string& line) { shown.push_back(line); });
+    log.setSink([&](const std::string& line) { shown.push_back(line); });
     std::string error;
     EXPECT_FALSE(log.openFile((dir / "not-a-folder" / "nightwake.log").string(), error));
     EXPECT_NE(error.find("not-a-folder"), std::string::npos);
