@@ -23,7 +23,15 @@ public:
     explicit SaveFile(std::string path) : path_(std::move(path)) {}
     const std::string& path() const { return path_; }
 
+    // Save files are a few dozen bytes; anything bigger is refused rather than read.
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
+
+    // Something is at the path (a file, a link, a folder, anything): boot must not take a save that
+    // cannot be read for a first launch.
     bool exists() const;
+    // Each reader throws SaveFileError with the real reason: no such file, permission, I/O error, a
+    // folder or another non-regular file, too large, or a field that does not parse. A UTF-8
+    // byte-order mark at the start is skipped.
     std::vector<std::string> readFields() const;
     int readInt(std::size_t index) const;
     float readDecimal(std::size_t index) const;
