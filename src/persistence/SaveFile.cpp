@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/Log.hpp"
@@ -117,6 +118,16 @@ int SaveFile::readInt(std::size_t index) const {
 
 float SaveFile::readDecimal(std::size_t index) const {
     return parsed(index, parseDecimal);
+}
+
+std::string SaveFile::keepAside(const std::string& stamp) const {
+    const std::string base = path_ + ".corrupt-" + stamp;
+    std::string name = base;
+    struct stat st {};
+    for (int n = 2; ::lstat(name.c_str(), &st) == 0; ++n) name = base + "-" + std::to_string(n);
+    if (std::rename(path_.c_str(), name.c_str()) != 0)
+        throw SaveFileError("cannot keep " + path_ + " aside: " + std::strerror(errno));
+    return name;
 }
 
 void SaveFile::writeWhole(const std::vector<std::string>& fields) const {

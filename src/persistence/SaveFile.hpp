@@ -36,6 +36,10 @@ public:
     int readInt(std::size_t index) const;
     float readDecimal(std::size_t index) const;
 
+    // Renames whatever is at the path to "<path>.corrupt-<stamp>" (a number added if that is taken),
+    // so a file that cannot be read is kept for the player instead of overwritten; returns the name.
+    std::string keepAside(const std::string& stamp) const;
+
     // Replaces the file atomically: a crash mid-write leaves the old content.
     void writeWhole(const std::vector<std::string>& fields) const;
     // Read, put the integer's text at index (which must exist), write everything back as read.

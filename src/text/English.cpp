@@ -99,6 +99,9 @@ constexpr Entry kEnglish[] = {
     {TextId::MoreRate, "RATE"},
     {TextId::MenuNo, "NO"},
     {TextId::MoreNo, "NO"},
+
+    // --- the notice of a save that could not be read (language choice)
+    {TextId::LanguageOldSaveUnreadable, "Your earlier progress could not be read. The old file was kept as:"},
 };
 }  // namespace
 

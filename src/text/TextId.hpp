@@ -101,6 +101,9 @@ enum class TextId : std::size_t {
     MenuNo,
     MoreNo,
 
+    // --- the notice of a save that could not be read (language choice)
+    LanguageOldSaveUnreadable,
+
     Count
 };
 
