@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Two copies of the game on one data folder: the second refuses to start and says why, the first
+# plays on and saves; once the first is gone (even killed) the folder is free again.
+set -euo pipefail
+game=$1 work=$2
+rm -rf "$work" && mkdir -p "$work/data"
+cat >"$work/long.nws" <<'NWS'
+wait 5.1
+press button_spanish
+wait 86400
+NWS
+cat >"$work/short.nws" <<'NWS'
+wait 5.1
+expect scene Menu
+NWS
+fail() { echo "FAIL: $*"; exit 1; }
+
+rounds=${NW_TWO_COPIES_ROUNDS:-20}
+for ((i = 0; i < rounds; ++i)); do
+  rm -f "$work/data/"*.txt
+  "$game" --headless --dt 0.0001 --data-dir "$work/data" --script "$work/long.nws" >"$work/first.out" 2>&1 &
+  first=$!
+  # Wait until the first copy holds the folder (it creates the lock file first thing).
+  for ((t = 0; t < 200; ++t)); do [ -e "$work/data/nightwake.lock" ] && break; sleep 0.01; done
+  sleep 0.05
+  if "$game" --headless --data-dir "$work/data" --script "$work/short.nws" >"$work/second.out" 2>&1; then
+    kill -9 $first; fail "round $i: a second copy started on a folder in use"
+  fi
+  grep -q "another copy of Nightwake is using the data folder" "$work/second.out" ||
+    { kill -9 $first; cat "$work/second.out"; fail "round $i: the refusal does not say why"; }
+  # Kill the first at a moment of its own: the three files are whole or absent, save.txt last.
+  sleep "0.0$((RANDOM % 9))"
+  kill -9 $first 2>/dev/null || true; wait $first 2>/dev/null || true
+  if [ -e "$work/data/save.txt" ]; then
+    [ "$(cat "$work/data/save.txt")" = "1#SAVE-VALUE#0" ] || fail "round $i: save.txt is '$(cat "$work/data/save.txt")'"
+    [ "$(cat "$work/data/survival.txt")" = "1#SAVE-VALUE#0" ] || fail "round $i: save.txt without survival.txt"
+    [ -s "$work/data/notes.txt" ] || fail "round $i: save.txt without notes.txt"
+  fi
+done
+# Free again after a kill: the next copy starts.
+"$game" --headless --data-dir "$work/data" --script "$work/short.nws" >"$work/third.out" 2>&1 ||
+  grep -q "expect scene" "$work/third.out" || { cat "$work/third.out"; fail "the folder stayed locked after a kill"; }
+echo "two copies: $rounds rounds, every second copy refused, no partial first launch"
