@@ -314,6 +314,13 @@ TEST_F(ControlsTest, PlayerMoveWalksByTheNamedAxes) {
     runFor(1.0f);
     EXPECT_NEAR(player->transform().position().x, 2.0f, 0.1f);
     EXPECT_NEAR(player->transform().position().z, 0.0f, 1e-4f);
+    // Two keys at once: diagonal, at the same speed.
+    const glm::vec3 from = player->transform().position();
+    engine.input().setAxis("PadY", 1.0f);
+    runFor(1.0f);
+    const glm::vec3 walked = player->transform().position() - from;
+    EXPECT_NEAR(glm::length(glm::vec2(walked.x, walked.z)), 2.0f, 0.1f);
+    EXPECT_NEAR(walked.x, walked.z, 1e-3f);
 }
 
 }  // namespace
