@@ -208,6 +208,13 @@ bool ScenarioRunner::parse(const std::string& text, const std::string& sourceNam
     return true;
 }
 
+ScenarioResult ScenarioRunner::check(const std::string& text, const std::string& sourceName) {
+    std::vector<ScenarioCommand> commands;
+    ScenarioResult result;
+    parse(text, sourceName, commands, result);
+    return result;
+}
+
 ScenarioResult ScenarioRunner::runFile(const std::string& path) {
     bool ok = false;
     const std::string text = readFile(path, ok);
