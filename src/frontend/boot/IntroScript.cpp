@@ -4,6 +4,7 @@
 
 #include "engine/Engine.hpp"
 #include "persistence/GameSave.hpp"
+#include "text/Language.hpp"
 
 namespace nw {
 
@@ -33,8 +34,12 @@ bool IntroScript::readableSave() {
     const GameSave save(engine().paths());
     if (!save.exists()) return false;
     try {
-        (void)save.readLanguage();
-        (void)save.readChapter();
+        const int language = save.readLanguage();
+        (void)save.readChapter();  // its range is the loading screen's to judge, when it loads
+        // Legal, but worth one line: every scene then keeps its own text.
+        if (!languageOf(language))
+            engine().log().write("save.txt: language " + std::to_string(language) +
+                                 " is neither 0 (English) nor 1 (Spanish); the scenes keep their own text");
         return true;
     } catch (const SaveFileError& e) {
         // Kept aside rather than lost: the player starts over, and the language screen says where

@@ -109,6 +109,17 @@ TEST_F(BootTest, AnUnreadableSaveIsKeptAsideAndTheLanguageChoiceSaysWhere) {
     }
 }
 
+TEST_F(BootTest, ALanguageOutOfRangeIsKeptAndLoggedOnceAsSuch) {
+    writeFile("/save.txt", "7#SAVE-VALUE#0");
+    runFor(5.1f);
+    frames(30);
+    EXPECT_EQ(engine.scene()->name(), "Menu");
+    int lines = 0;
+    for (const auto& l : engine.log().lines()) lines += l.find("language 7 is neither") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(file("/save.txt"), "7#SAVE-VALUE#0");
+}
+
 TEST_F(BootTest, AReadableSaveGoesToTheMenuAndTheLanguageChoiceShowsNoNotice) {
     writeFile("/save.txt",
               "\xEF\xBB\xBF"
