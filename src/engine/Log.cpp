@@ -32,7 +32,7 @@ std::string oneLine(const std::string& line) {
 }
 }  // namespace
 
-std::string quoted(std::string_view text, std::size_t maxBytes) {
+std::string quotedForLog(std::string_view text, std::size_t maxBytes) {
     std::string out = "\"";
     const std::size_t n = std::min(text.size(), maxBytes);
     for (std::size_t i = 0; i < n; ++i) {

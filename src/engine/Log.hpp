@@ -12,7 +12,7 @@ namespace nw {
 // Text from outside the program (a file's bytes, a script's word) ready for a log line: in double
 // quotes, control and non-ASCII bytes as \xNN, quotes and backslashes escaped, cut after maxBytes
 // of input with "..." so a huge field costs a short line.
-std::string quoted(std::string_view text, std::size_t maxBytes = 40);
+std::string quotedForLog(std::string_view text, std::size_t maxBytes = 40);
 
 class Log final {
 public:

@@ -154,7 +154,7 @@ int SaveFile::parseInt(const std::string& raw) {
     int v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (t.empty() || ec != std::errc() || end != t.data() + t.size())
-        throw SaveFileError(quoted(raw) + " is not an integer");
+        throw SaveFileError(quotedForLog(raw) + " is not an integer");
     return v;
 }
 
@@ -166,7 +166,7 @@ float SaveFile::parseDecimal(const std::string& raw) {
     float v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v))
-        throw SaveFileError(quoted(raw) + " is not a decimal number");
+        throw SaveFileError(quotedForLog(raw) + " is not a decimal number");
     return v;
 }
 

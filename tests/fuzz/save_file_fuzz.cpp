@@ -63,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string what = e.what();
         if (what.find('\n') != std::string::npos || what.size() > 1000) std::abort();
     }
-    if (nw::quoted(bytes).size() > 40 * 4 + 40) std::abort();
+    if (nw::quotedForLog(bytes).size() > 40 * 4 + 40) std::abort();
     return 0;
 }

@@ -349,7 +349,7 @@ bool ScenarioRunner::execute(const ScenarioCommand& c, std::string& error) {
         const std::string got = readFile(engine_.paths().persistent(w[2]), ok);
         if (!ok) return (error = "the file does not exist"), false;
         if (got == w[3]) return true;
-        return (error = "the file holds " + quoted(got, 200)), false;
+        return (error = "the file holds " + quotedForLog(got, 200)), false;
     }
     if (k == "log") {
         if (engine_.log().contains(w[2])) return true;
