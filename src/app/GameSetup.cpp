@@ -18,15 +18,11 @@ bool providePlatform(Engine& engine, const AppOptions& o, PlatformServices& p, s
     p.ads = std::make_unique<SimulatedAdMediation>([t = &engine.time()] { return t->time(); }, say);
     if (!p.ads->configure(o.ads, error)) return (error = "--ads: " + error), false;
     p.review = std::make_unique<DesktopReviewService>();
-    if (o.headless)
-        p.urlOpener = std::make_unique<LoggingUrlOpener>(say);
-    else
-        p.urlOpener = std::make_unique<XdgUrlOpener>("xdg-open", say);
+    if (o.headless) p.urlOpener = std::make_unique<LoggingUrlOpener>(say);
+    else p.urlOpener = std::make_unique<XdgUrlOpener>("xdg-open", say);
     const std::string net = o.network.empty() ? (o.headless ? "off" : "auto") : o.network;
-    if (net != "on" && net != "off" && net != "auto")
-        return (error = "--network: expected on, off or auto"), false;
-    p.network = std::make_unique<SystemNetworkReachability>(net == "auto" ? std::nullopt
-                                                                          : std::optional(net == "on"));
+    if (net != "on" && net != "off" && net != "auto") return (error = "--network: expected on, off or auto"), false;
+    p.network = std::make_unique<SystemNetworkReachability>(net == "auto" ? std::nullopt : std::optional(net == "on"));
 
     Services& s = engine.services();
     s.provide<AdMediation>(p.ads.get());
@@ -51,14 +47,14 @@ bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformS
         error = "cannot use the data folder " + paths.persistentData + (ec ? ": " + ec.message() : "");
         return false;
     }
-    // Held until the process ends: a second copy on the same folder refuses to start rather than
-    // play a game whose progress the first copy would overwrite.
-    static DataFolderLock folderLock;
-    if (!folderLock.held() && !folderLock.acquire(paths.persistentData, error)) return false;
 
     const std::uint64_t seed = o.seed ? *o.seed : (o.headless ? 0 : std::random_device{}());
     engine.setRandom(std::make_unique<SeededRandom>(seed));
     engine.screen() = {o.width, o.height};
+    // Held until the process ends: a second copy on the same folder refuses to start rather than
+    // play a game whose progress the first copy would overwrite.
+    static DataFolderLock folderLock;
+    if (!folderLock.held() && !folderLock.acquire(paths.persistentData, error)) return false;
 
     if (!providePlatform(engine, o, platform, error)) return false;
     static HouseWalkDriver walkDriver;  // the scenario runner's walk-to, along the house's walkways
