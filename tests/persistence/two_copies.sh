@@ -4,11 +4,6 @@
 set -euo pipefail
 game=$1 work=$2
 rm -rf "$work" && mkdir -p "$work/data"
-cat >"$work/long.nws" <<'NWS'
-wait 5.1
-press button_spanish
-wait 86400
-NWS
 cat >"$work/short.nws" <<'NWS'
 wait 5.1
 expect scene Menu
@@ -19,6 +14,9 @@ rounds=${NW_TWO_COPIES_ROUNDS:-20}
 before=0 after=0
 for ((i = 0; i < rounds; ++i)); do
   rm -f "$work/data/"*.txt
+  # The language chosen at a random moment of each round (tenths of a millisecond of frame time run
+  # fast: up to 600 s of game time is a few hundred milliseconds).
+  printf 'wait 5.1\nwait %d\npress button_spanish\nwait 86400\n' $((RANDOM % 600)) >"$work/long.nws"
   "$game" --headless --dt 0.0001 --data-dir "$work/data" --script "$work/long.nws" >"$work/first.out" 2>&1 &
   first=$!
   # Wait until the first copy holds the folder's lock (looked up in /proc/locks: probing it with a
@@ -32,7 +30,7 @@ for ((i = 0; i < rounds; ++i)); do
   grep -q "another copy of Nightwake is using the data folder" "$work/second.out" ||
     { kill -9 $first; cat "$work/second.out"; fail "round $i: the refusal does not say why"; }
   # Kill the first at a moment of its own: the three files are whole or absent, save.txt last.
-  sleep "0.0$((RANDOM % 9))"
+  sleep "0.$((RANDOM % 3))$((RANDOM % 10))"
   kill -9 $first 2>/dev/null || true; wait $first 2>/dev/null || true
   if [ ! -e "$work/data/save.txt" ]; then before=$((before + 1)); else after=$((after + 1)); fi
   if [ -e "$work/data/save.txt" ]; then
