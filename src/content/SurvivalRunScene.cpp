@@ -23,12 +23,15 @@ void buildState(Run& run) {
     events.setActive(false);
     run.vars = Ref<VariablesSurvival>(s.createObject("VariablesSurvival").addComponent<VariablesSurvival>());
     run.vars->generadorEventos = Ref<GameObject>(events);
+    run.generadorEventos = run.vars->generadorEventos;
     run.puertas = Ref<VariablesPuertas>(s.createObject("VariablesPuertas").addComponent<VariablesPuertas>());
     run.generador = Ref<GenerarLlaves>(s.createObject("GenerarLlaves").addComponent<GenerarLlaves>());
     GameObject& death = s.createObject("Muerte");
     death.setActive(false);
     run.muerte = Ref<GameObject>(death);
     run.sounds = Ref<GameObject>(s.createObject("Sonidos"));
+    run.click =
+        Ref<AudioSource>(kit::sound(s, "sonido_boton", media::sound(media::Sound::Click), run.sounds.get()));
     run.hud = Ref<GameObject>(ui::canvas(s, "SurvivalCanvas", 2));
 }
 
@@ -50,7 +53,7 @@ void buildWakeUp(Run& run) {
 }  // namespace
 
 void buildSurvivalRunScene(Scene& scene) {
-    Run run{scene, buildHouse(scene), {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    Run run{scene, buildHouse(scene), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     run.rig = buildPlayerRig(scene, run.house.spot("dormitorio").transform().position(), 90.0f);
     clearStoryProps(run.house);
     buildState(run);
@@ -58,6 +61,8 @@ void buildSurvivalRunScene(Scene& scene) {
     survival_run::dressKeys(run);
     survival_run::dressFlashlight(run);
     survival_run::dressDoors(run);
+    survival_run::dressEvents(run);
+    survival_run::dressDeath(run);
     buildWakeUp(run);
 }
 

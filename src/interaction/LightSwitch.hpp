@@ -10,6 +10,7 @@ namespace nw {
 class LightSwitch : public Component {
 public:
     Ref<AudioSource> musicSource;
+    void references(References& r) const override { r.need("musicSource", musicSource); }
 
     void onTriggerEnter(Collider& other) override;
 

@@ -21,6 +21,7 @@ void showPicture(GameObject& owner, std::int32_t code, const SpriteRef& english,
 class LocalizedCaption : public Component {
 public:
     Ref<Text> text;
+    void references(References& r) const override { r.need("text", text); }
 
 protected:
     explicit LocalizedCaption(TextId id) : id_(id) {}

@@ -15,6 +15,12 @@ public:
     std::int32_t language = 0;
     Ref<Text> text;  // own label, or set by the scene builder
 
+    // An own label is found on the message's object; only a scene's label is the builder's to set.
+    void references(References& r) const override {
+        r.need("variables", variables);
+        if (data().label == MessageLabel::Scene) r.need("text", text);
+    }
+
     const MessageData& data() const { return data_; }
 
 protected:

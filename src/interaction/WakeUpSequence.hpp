@@ -31,6 +31,13 @@ public:
     Ref<Text> text;
     Ref<LanguageSource> variables;  // the scene's state holder
     Ref<GameObject> joystick;
+    void references(References& r) const override {
+        r.need("player", player).need("text", text).need("variables", variables);
+        if (joystickOptional())
+            r.may("joystick", joystick);
+        else
+            r.need("joystick", joystick);
+    }
     std::int32_t language = 0;
     bool text1printed = false;
     bool text2printed = false;
@@ -41,6 +48,8 @@ public:
 protected:
     explicit WakeUpSequence(const WakeUpScript& script) : script_(script), timeLeft(script.startSeconds) {}
     void Think(TextId sentence);
+    // True for a member whose end goes on without the stick when its scene has none.
+    virtual bool joystickOptional() const { return false; }
     virtual void SecondStep() {
         if (script_.second) Think(*script_.second);
     }

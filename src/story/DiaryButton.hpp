@@ -21,6 +21,15 @@ public:
     Ref<GameObject> movementBlock;
     Ref<GameObject> obj_diario;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("button_text", button_text)
+            .need("variables", variables)
+            .need("diario", diario)
+            .need("diario_eng", diario_eng)
+            .need("movementBlock", movementBlock)
+            .need("obj_diario", obj_diario)
+            .need("musicSource", musicSource);
+    }
 
 protected:
     void Caption(TextId caption);

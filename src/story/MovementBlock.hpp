@@ -8,6 +8,7 @@ namespace nw {
 class MovementBlock final : public Component {
 public:
     Ref<Joystick> stick;
+    void references(References& r) const override { r.need("stick", stick); }
 
     void onEnable() override;
 };

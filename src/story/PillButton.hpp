@@ -16,6 +16,13 @@ public:
     Ref<GameObject> pill;
     Ref<GameObject> headache;   // the headache effect
     Ref<GameObject> text_pill;  // the message that follows
+    void references(References& r) const override {
+        r.need("button_text", button_text)
+            .need("variables", variables)
+            .need("pill", pill)
+            .need("headache", headache)
+            .need("text_pill", text_pill);
+    }
     std::int32_t language = 0;
 
     void start() override;

@@ -8,6 +8,7 @@ namespace nw {
 class SoundTrigger : public StoryTrigger {
 public:
     Ref<AudioSource> musicSource;
+    void references(References& r) const override { r.need("musicSource", musicSource); }
 
 protected:
     void act() override { musicSource->play(); }

@@ -79,6 +79,13 @@ constexpr Entry kEnglish[] = {
     {TextId::SurvivalLoading, "LOADING..."},
     {TextId::SurvivalNormal, "NORMAL"},
     {TextId::SurvivalMapHouse, "HOUSE"},
+    // survival events, death and the defeat screen's buttons
+    {TextId::SurvivalTakePill, "Take pill"},
+    {TextId::SurvivalAnswer, "Answer"},
+    {TextId::DefeatYes, "YES"},
+    {TextId::DefeatNo, "NO"},
+    {TextId::PlayAgain, "PLAY AGAIN"},
+    {TextId::ExitRun, "EXIT"},
 
     // --- front end
     {TextId::MenuStoryMode, "STORY MODE"},

@@ -81,6 +81,13 @@ constexpr Entry kSpanish[] = {
     {TextId::SurvivalLoading, "CARGANDO..."},
     {TextId::SurvivalNormal, "NORMAL"},
     {TextId::SurvivalMapHouse, "HOUSE"},
+    // survival events, death and the defeat screen's buttons
+    {TextId::SurvivalTakePill, "Tomar pastilla"},
+    {TextId::SurvivalAnswer, "Contestar"},
+    {TextId::DefeatYes, "SÍ"},
+    {TextId::DefeatNo, "NO"},
+    {TextId::PlayAgain, "JUGAR DE NUEVO"},
+    {TextId::ExitRun, "SALIR"},
 
     // --- front end
     {TextId::MenuStoryMode, "MODO HISTORIA"},

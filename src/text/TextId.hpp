@@ -80,6 +80,13 @@ enum class TextId : std::size_t {
     // shown as they are in either language
     SurvivalNormal,
     SurvivalMapHouse,
+    // survival events, death and the defeat screen's buttons
+    SurvivalTakePill,
+    SurvivalAnswer,
+    DefeatYes,
+    DefeatNo,
+    PlayAgain,
+    ExitRun,
 
     // --- front end
     MenuStoryMode,

@@ -10,6 +10,8 @@
 #include "content/media/Sounds.hpp"
 #include "engine/Ui.hpp"
 #include "interaction/FadingMessage.hpp"
+#include "survival/run/ButtonExit.hpp"
+#include "survival/run/ButtonPlayAgain.hpp"
 #include "survival/run/GenerarLlaves.hpp"
 #include "survival/run/KeyMessage.hpp"
 #include "survival/run/VariablesPuertas.hpp"
@@ -29,9 +31,12 @@ struct Run {
     Ref<GameObject> sounds;  // one-shot sounds live here, so a button that goes keeps its sound playing
     // Objects a key pick-up wakes (placed inactive): the basement exit's Ana, the attic's creak.
     Ref<GameObject> salidaSotano, desvanTrigger;
+    // Random events: the generator (woken by the holder outside Explore) and the two pending events.
+    Ref<GameObject> generadorEventos, eventHeadache, eventoLlamada;
+    Ref<AudioSource> click;  // the end screens' buttons
 
     // Where the action buttons sit; each family has its own slot so overlapping prompts never stack.
-    enum class Slot { Door, Key, Flashlight };
+    enum class Slot { Door, Key, Flashlight, Event };
 };
 
 // An inactive on-screen action button at its slot, with its caption.
@@ -66,5 +71,12 @@ void dressKeys(Run& run);
 void dressFlashlight(Run& run);
 void dressDoors(Run& run);
 void dressAna(Run& run);
+void dressEvents(Run& run);
+void dressDeath(Run& run);  // puts the death sequence on `muerte`, and the defeat screen
+
+// The end screens' play-again and exit buttons, placed inactive on `canvas` at `center` (1280 x 720)
+// and kept at that distance from the bottom centre on any screen, with their click.
+ButtonPlayAgain& playAgainButton(Run& run, GameObject& canvas, const std::string& name, glm::vec2 center);
+ButtonExit& exitButton(Run& run, GameObject& canvas, const std::string& name, glm::vec2 center);
 
 }  // namespace nw::survival_run

@@ -9,6 +9,8 @@ glm::vec2 slotCenter(Run::Slot slot) {
             return {1080, 300};
         case Run::Slot::Key:
             return {1080, 200};
+        case Run::Slot::Event:
+            return {1080, 500};
         default:
             return {1080, 400};
     }

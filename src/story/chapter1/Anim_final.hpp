@@ -12,6 +12,7 @@ public:
     static constexpr float kEndSeconds = 10.5f;
 
     Ref<GameObject> blackscreen_final;
+    void references(References& r) const override { r.need("blackscreen_final", blackscreen_final); }
 
     Anim_final() : ChapterEnding(1, "Scene_2", kEndSeconds) {}
 

@@ -8,6 +8,10 @@ namespace nw {
 class Button_OpenDiario final : public DiaryButton {
 public:
     Ref<GameObject> button_close_diario;
+    void references(References& r) const override {
+        DiaryButton::references(r);
+        r.need("button_close_diario", button_close_diario);
+    }
     AudioClipRef musicClip;
 
     void start() override;

@@ -14,6 +14,13 @@ public:
     Ref<GameObject> cable;   // loose
     Ref<GameObject> cable2;  // fixed
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("button_text", button_text)
+            .need("language", language)
+            .need("cable", cable)
+            .need("cable2", cable2)
+            .need("musicSource", musicSource);
+    }
 
     void start() override;
     void FixCable();

@@ -13,6 +13,12 @@ public:
     Ref<Variables> language;
     Ref<GameObject> llave;  // the key
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("button_text", button_text)
+            .need("language", language)
+            .need("llave", llave)
+            .need("musicSource", musicSource);
+    }
 
     void start() override;
     void CogerLlave();

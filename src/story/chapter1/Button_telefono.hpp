@@ -24,6 +24,20 @@ public:
     Ref<GameObject> touchpad;
     Ref<AudioSource> musicSource;   // the ringing
     Ref<AudioSource> musicSource2;  // picking up
+    void references(References& r) const override {
+        r.need("button_text", button_text)
+            .need("variables", variables)
+            .need("anim_telef", anim_telef)
+            .need("telefono", telefono)
+            .need("anim_final", anim_final)
+            .need("player", player)
+            .need("blackscreen", blackscreen)
+            .need("mujer", mujer)
+            .need("joystick", joystick)
+            .need("touchpad", touchpad)
+            .need("musicSource", musicSource)
+            .need("musicSource2", musicSource2);
+    }
     std::int32_t language = 0;
 
     void awake() override;

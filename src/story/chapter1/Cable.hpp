@@ -9,6 +9,10 @@ class Cable final : public PromptTrigger {
 public:
     Ref<GameObject>& button_cable = button;
     Ref<Variables> vaso;
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("vaso", vaso);
+    }
 
 protected:
     bool mayShow() const override { return fixable() && button; }

@@ -8,6 +8,10 @@ class Despertar final : public WakeUpSequence {
 public:
     static const WakeUpScript kScript;
     Ref<GameObject> panel;  // optional: the controls panel shown with the joystick
+    void references(References& r) const override {
+        WakeUpSequence::references(r);
+        r.may("panel", panel);
+    }
 
     Despertar() : WakeUpSequence(kScript) {}
 

@@ -7,6 +7,10 @@ namespace nw {
 class LightSwitchTrigger : public LightSwitch {
 public:
     Ref<GameObject> lightsalon;
+    void references(References& r) const override {
+        LightSwitch::references(r);
+        r.need("lightsalon", lightsalon);
+    }
 
 protected:
     using LightSwitch::LightSwitch;

@@ -12,6 +12,9 @@ public:
     Ref<Variables> variables;
     Ref<GameObject> light_cocina;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("variables", variables).need("light_cocina", light_cocina).need("musicSource", musicSource);
+    }
 
 protected:
     bool ready() const override { return variables->vasoagua == 1; }

@@ -8,6 +8,10 @@ class OpenDiario final : public PromptTrigger {
 public:
     Ref<GameObject>& button_abrir_diario = button;
     Ref<GameObject> text_pill;
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("text_pill", text_pill);
+    }
 
     void onTriggerEnter(Collider&) override {}
     void onTriggerStay(Collider& other) override;

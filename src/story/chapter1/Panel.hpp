@@ -10,6 +10,7 @@ class Panel final : public Component {
 public:
     Ref<Text> text;
     Ref<LanguageSource> language;
+    void references(References& r) const override { r.need("text", text).need("language", language); }
 
     void awake() override;
     void onEnable() override;

@@ -11,6 +11,10 @@ public:
     Ref<GameObject>& button_open_dormitorio = button;
     Ref<Variables> headache;
     Ref<GameObject> text_pill;
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("headache", headache).need("text_pill", text_pill);
+    }
 
     void onTriggerEnter(Collider&) override {}
     void onTriggerStay(Collider& other) override;

@@ -9,6 +9,10 @@ class TakePill final : public PromptTrigger {
 public:
     Ref<GameObject>& button_take_pill = button;
     Ref<GameObject> pill;
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("pill", pill);
+    }
 
 protected:
     bool mayShow() const override { return static_cast<bool>(pill); }

@@ -19,6 +19,9 @@ public:
     Ref<GameObject> telefono;
     std::int32_t language = 0;
     Ref<Text> text;  // the label on this object
+    void references(References& r) const override {
+        r.need("variables", variables).need("telefono", telefono);
+    }
     bool text1printed = false;
 
     Telephone_anim() : CountdownTimer(10.0f) {}

@@ -10,6 +10,10 @@ class Trigger_Answer final : public PromptTrigger {
 public:
     Ref<GameObject>& button_telefono = button;
     Ref<Variables> variables;
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("variables", variables);
+    }
 
 protected:
     bool mayShow() const override { return variables->llamada == 1; }

@@ -13,6 +13,11 @@ public:
     Ref<GameObject> text_telefono_1;
     AudioClipRef musicClip;  // the ringing
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("variables", variables)
+            .need("text_telefono_1", text_telefono_1)
+            .need("musicSource", musicSource);
+    }
 
     void start() override { musicSource->setClip(musicClip); }
 

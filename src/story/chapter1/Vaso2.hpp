@@ -18,6 +18,12 @@ public:
     Ref<Variables> variables;
     Ref<GameObject> text_vaso;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("mesh", mesh)
+            .need("variables", variables)
+            .need("text_vaso", text_vaso)
+            .need("musicSource", musicSource);
+    }
 
     void awake() override;
 

@@ -12,6 +12,12 @@ public:
     Ref<LanguageSource> language;
     Ref<GameObject> vaso1;  // the full glass
     Ref<GameObject> vaso2;  // the glass being drunk, carrying Vaso2
+    void references(References& r) const override {
+        r.need("button_text", button_text)
+            .need("language", language)
+            .need("vaso1", vaso1)
+            .need("vaso2", vaso2);
+    }
 
     void start() override;
     void DrinkWater();

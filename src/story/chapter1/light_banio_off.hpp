@@ -11,6 +11,9 @@ public:
     Ref<GameObject> light_banio;
     Ref<GameObject> trigger;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("light_banio", light_banio).need("trigger", trigger).need("musicSource", musicSource);
+    }
 
 protected:
     bool ready() const override { return light_banio->activeSelf(); }

@@ -11,6 +11,9 @@ public:
     Ref<GameObject> lightmedio;
     AudioClipRef musicClip;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("lightmedio", lightmedio).need("musicSource", musicSource);
+    }
 
     void start() override { musicSource->setClip(musicClip); }
 

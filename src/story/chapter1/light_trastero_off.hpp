@@ -13,6 +13,14 @@ public:
     Ref<Variables> variables;
     Ref<GameObject> light_trastero, trigger1, trigger2, cabezaTeddy;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("variables", variables)
+            .need("light_trastero", light_trastero)
+            .need("trigger1", trigger1)
+            .need("trigger2", trigger2)
+            .need("cabezaTeddy", cabezaTeddy)
+            .need("musicSource", musicSource);
+    }
 
 protected:
     bool ready() const override { return variables->vasoagua == 1; }

@@ -13,6 +13,13 @@ public:
     Ref<Text> button_text;
     Ref<GameObject> joystick;
     Ref<GameObject> touchfield;
+    void references(References& r) const override {
+        r.need("blackscreen", blackscreen)
+            .need("language", language)
+            .need("button_text", button_text)
+            .need("joystick", joystick)
+            .need("touchfield", touchfield);
+    }
 
     void start() override;
     void Sleep();

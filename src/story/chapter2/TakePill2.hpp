@@ -9,6 +9,10 @@ class TakePill2 final : public PromptTrigger {
 public:
     Ref<GameObject>& button_take_pill = button;
     Ref<Variables> variables;
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("variables", variables);
+    }
 
 protected:
     bool mayShow() const override { return variables->headache == 1; }

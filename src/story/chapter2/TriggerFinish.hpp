@@ -10,6 +10,10 @@ class TriggerFinish final : public PromptTrigger {
 public:
     Ref<GameObject>& button_finish = button;
     Ref<Variables> variables;
+    void references(References& r) const override {
+        PromptTrigger::references(r);
+        r.need("variables", variables);
+    }
 
 protected:
     bool mayShow() const override { return sleepy(); }

@@ -14,6 +14,13 @@ public:
     Ref<GameObject> headache;  // the effect
     Ref<GameObject> light_pb;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("text", text)
+            .need("variables", variables)
+            .need("headache", headache)
+            .need("light_pb", light_pb)
+            .need("musicSource", musicSource);
+    }
 
 protected:
     bool ready() const override { return variables->vasoagua == 1; }

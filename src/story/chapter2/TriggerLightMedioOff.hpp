@@ -12,6 +12,9 @@ public:
     Ref<Variables> variables;
     Ref<GameObject> light_medio;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        r.need("variables", variables).need("light_medio", light_medio).need("musicSource", musicSource);
+    }
 
 protected:
     bool ready() const override { return variables->headache == 1; }

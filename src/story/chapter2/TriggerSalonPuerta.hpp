@@ -14,6 +14,9 @@ public:
     Ref<AudioSource> musicSource;
     Ref<Variables> variables;
     Ref<Animator> _animator;  // taken from door at start-up
+    void references(References& r) const override {
+        r.need("door", door).need("musicSource", musicSource).need("variables", variables);
+    }
 
     void start() override { _animator = door->getComponent<Animator>(); }
 

@@ -13,6 +13,9 @@ public:
 
     Ref<LanguageSource> language;
     Ref<Text> button_text;
+    void references(References& r) const override {
+        r.need("language", language).need("button_text", button_text);
+    }
 
     void awake() override;
     void Arreglar();

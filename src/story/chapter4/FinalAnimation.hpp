@@ -12,6 +12,7 @@ public:
     static constexpr float kEndSeconds = 10.0f;
 
     Ref<GameObject> blackscreen_final;
+    void references(References& r) const override { r.need("blackscreen_final", blackscreen_final); }
     bool blackscreen_off = true;
 
     FinalAnimation() : ChapterEnding(4, "Scene_5", kEndSeconds) {}

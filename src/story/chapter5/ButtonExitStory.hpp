@@ -13,6 +13,9 @@ public:
     Ref<LanguageSource> variables;
     std::int32_t language = 0;
     Ref<Text> button_text;
+    void references(References& r) const override {
+        r.need("variables", variables).need("button_text", button_text);
+    }
     AdMediation* ads = nullptr;  // optional: without ads the exit still works
 
     void awake() override;

@@ -11,10 +11,15 @@ public:
     Ref<GameObject> panel;  // optional
     bool& reproducido = text2printed;
     Ref<AudioSource> musicSource;
+    void references(References& r) const override {
+        WakeUpSequence::references(r);
+        r.may("panel", panel).need("musicSource", musicSource);
+    }
 
     DespertarFinal() : WakeUpSequence(kScript) {}
 
 protected:
+    bool joystickOptional() const override { return true; }
     void SecondStep() override { musicSource->play(); }
     void End() override;
 };

@@ -13,6 +13,17 @@ public:
 
     Ref<GameObject> end_screen, button_exit, joystick, touchscreen, button_instagram, button_twitter,
         icon_instagram, icon_twitter, button_review;
+    void references(References& r) const override {
+        r.need("end_screen", end_screen)
+            .need("button_exit", button_exit)
+            .need("joystick", joystick)
+            .need("touchscreen", touchscreen)
+            .need("button_instagram", button_instagram)
+            .need("button_twitter", button_twitter)
+            .need("icon_instagram", icon_instagram)
+            .need("icon_twitter", icon_twitter)
+            .need("button_review", button_review);
+    }
 
     void onTriggerEnter(Collider& other) override;
 };

@@ -10,7 +10,7 @@ public:
     ButtonSalon() : StoryDoorButton(End::Deactivate) {}
     Ref<GameObject> trigger;  // destroyed as the door opens
     void references(References& r) const override {
-        DoorButton::references(r);
+        StoryDoorButton::references(r);
         r.need("trigger", trigger);
     }
 

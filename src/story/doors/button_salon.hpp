@@ -10,7 +10,7 @@ public:
     button_salon() : StoryDoorButton(End::Destroy) {}
     Ref<GameObject> light_comedor;
     void references(References& r) const override {
-        DoorButton::references(r);
+        StoryDoorButton::references(r);
         r.need("light_comedor", light_comedor);
     }
 
