@@ -7,7 +7,9 @@ set -euo pipefail
 build_pkgs=(cmake ninja-build g++ pkg-config
             libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
             libgles-dev libegl-dev libgl1-mesa-dri libglm-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core)
-test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+# The tests, the virtual display, and what CI checks the installed game and its package with.
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+           desktop-file-utils appstream dpkg-dev clang-format git)
 
 want=("${build_pkgs[@]}")
 if [ "${1:-build}" = "test" ]; then want+=("${test_pkgs[@]}"); fi

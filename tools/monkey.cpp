@@ -144,8 +144,8 @@ RunResult runOnce(std::uint64_t seed, double seconds, const fs::path& out, bool 
         nw::Engine engine;
         engine.log().setSink({});
         nw::PlatformServices platform;
-        std::string error;
-        if (!nw::setupGame(engine, o, nullptr, platform, error)) return {false, 0, "setup: " + error};
+        nw::SetupError error;
+        if (!nw::setupGame(engine, o, nullptr, platform, error)) return {false, 0, "setup: " + error.message};
         std::ostringstream dumps;
         nw::ScenarioRunner runner(engine, dt, dumps);
         bool touching = false, mouseDown = false;

@@ -18,11 +18,15 @@ bool providePlatform(Engine& engine, const AppOptions& o, PlatformServices& p, s
     p.ads = std::make_unique<SimulatedAdMediation>([t = &engine.time()] { return t->time(); }, say);
     if (!p.ads->configure(o.ads, error)) return (error = "--ads: " + error), false;
     p.review = std::make_unique<DesktopReviewService>();
-    if (o.headless) p.urlOpener = std::make_unique<LoggingUrlOpener>(say);
-    else p.urlOpener = std::make_unique<XdgUrlOpener>("xdg-open", say);
+    if (o.headless)
+        p.urlOpener = std::make_unique<LoggingUrlOpener>(say);
+    else
+        p.urlOpener = std::make_unique<XdgUrlOpener>("xdg-open", say);
     const std::string net = o.network.empty() ? (o.headless ? "off" : "auto") : o.network;
-    if (net != "on" && net != "off" && net != "auto") return (error = "--network: expected on, off or auto"), false;
-    p.network = std::make_unique<SystemNetworkReachability>(net == "auto" ? std::nullopt : std::optional(net == "on"));
+    if (net != "on" && net != "off" && net != "auto")
+        return (error = "--network: expected on, off or auto"), false;
+    p.network = std::make_unique<SystemNetworkReachability>(net == "auto" ? std::nullopt
+                                                                          : std::optional(net == "on"));
 
     Services& s = engine.services();
     s.provide<AdMediation>(p.ads.get());
@@ -35,34 +39,40 @@ bool providePlatform(Engine& engine, const AppOptions& o, PlatformServices& p, s
 }  // namespace
 
 bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformServices& platform,
-               std::string& error) {
+               SetupError& error) {
     Paths& paths = engine.paths();
     paths.persistentData = o.dataDir.empty() ? Paths::defaultPersistentData() : o.dataDir;
     paths.applicationData = Paths::defaultApplicationData(argv0);
     std::error_code ec;
     std::filesystem::create_directories(paths.persistentData, ec);
-    std::error_code dirEc;
+    std::error_code dirEc;  // the throwing form aborts on a folder under an unreadable one
     if (!std::filesystem::is_directory(paths.persistentData, dirEc)) {
         if (!ec) ec = dirEc;
-        error = "cannot use the data folder " + paths.persistentData + (ec ? ": " + ec.message() : "");
+        error = {o.dataDir.empty() ? 1 : 2,
+                 "cannot use the data folder " + paths.persistentData + (ec ? ": " + ec.message() : "")};
         return false;
     }
 
     const std::uint64_t seed = o.seed ? *o.seed : (o.headless ? 0 : std::random_device{}());
     engine.setRandom(std::make_unique<SeededRandom>(seed));
+    engine.log().write("seed: " + std::to_string(seed));  // a window run can be replayed with --seed
+    engine.log().write("data: " + paths.persistentData + ", game data: " + paths.applicationData);
     engine.screen() = {o.width, o.height};
     // Held until the process ends: a second copy on the same folder refuses to start rather than
     // play a game whose progress the first copy would overwrite.
     static DataFolderLock folderLock;
-    if (!folderLock.held() && !folderLock.acquire(paths.persistentData, error)) return false;
+    std::string lockError;
+    if (!folderLock.held() && !folderLock.acquire(paths.persistentData, lockError))
+        return (error = {1, lockError}), false;
 
-    if (!providePlatform(engine, o, platform, error)) return false;
+    std::string bad;
+    if (!providePlatform(engine, o, platform, bad)) return (error = {2, bad}), false;
     static HouseWalkDriver walkDriver;  // the scenario runner's walk-to, along the house's walkways
     engine.services().provide<WalkDriver>(&walkDriver);
     registerScenes(engine);
     const std::string first = o.scene.empty() ? kBootScene : o.scene;
     if (!engine.hasScene(first)) {
-        error = "no scene named '" + first + "'";
+        error = {2, "no scene named '" + first + "'"};
         return false;
     }
     engine.loadSceneNow(first);

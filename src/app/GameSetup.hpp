@@ -9,10 +9,17 @@ namespace nw {
 class Engine;
 struct PlatformServices;
 
+// Why the game could not be set up, with the exit code it ends with: a bad option is the command
+// line's fault (2), an unusable folder the machine's (1).
+struct SetupError {
+    int exitCode = 0;
+    std::string message;
+};
+
 // Prepares the engine, creates the desktop's platform services into `platform` (which must outlive
-// the engine's use of them) and loads the first scene; false (with a reason) when the data folder or
-// an option is unusable.
+// the engine's use of them) and loads the first scene; false (with the reason) when the data folder
+// or an option is unusable.
 bool setupGame(Engine& engine, const AppOptions& options, const char* argv0, PlatformServices& platform,
-               std::string& error);
+               SetupError& error);
 
 }  // namespace nw

@@ -12,20 +12,41 @@
 #include "engine/headless/ScenarioRunner.hpp"
 
 #ifdef NW_HAVE_DEVICE
+#include "content/media/AppIcon.hpp"
 #include "engine/sdl/SdlDevice.hpp"
 #endif
 
+#ifndef NW_VERSION
+#define NW_VERSION "unknown"
+#endif
+
 namespace {
+
+// The exit codes, as --help lists them.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;      // a scenario expectation failed, or a fatal error
+constexpr int kExitBadCommand = 2;  // the command line cannot be used
+
+// The log's level and file, before anything else writes to it; a file that cannot be opened is
+// reported and the game goes on without.
+void startLog(nw::Log& log, const nw::AppOptions& o) {
+    log.setLevel(nw::parseLogLevel(o.logLevel).value_or(nw::LogLevel::Info));
+    const std::string file = o.logFile ? *o.logFile : (o.headless ? "" : nw::Paths::defaultLogFile());
+    std::string error;
+    if (!file.empty() && !log.openFile(file, error)) log.warning(error);
+    log.write("Nightwake " NW_VERSION);
+    if (!file.empty() && error.empty()) log.write("log file: " + file);
+}
 
 int runHeadless(nw::Engine& engine, const nw::AppOptions& o) {
     nw::ScenarioRunner runner(engine, o.dt, std::cout);
     const nw::ScenarioResult r = runner.runFile(o.script);
     if (!r.ok) {
         std::cerr << "FAILED " << r.message << "\n";
-        return 1;
+        return kExitFailed;
     }
     std::cout << "scenario passed: " << o.script << "\n";
-    return 0;
+    return kExitOk;
 }
 
 #ifdef NW_HAVE_DEVICE
@@ -39,7 +60,8 @@ nw::SdlDeviceOptions deviceOptions(const nw::AppOptions& o) {
             .captureFile = o.captureFile,
             .script = o.script,
             .dt = o.dt,
-            .stats = o.stats};
+            .stats = o.stats,
+            .icon = nw::media::appIcon(nw::media::kWindowIconSize)};
 }
 #endif
 
@@ -50,7 +72,8 @@ int main(int argc, char** argv) {
     CLI::App app{
         "Nightwake - a first-person horror escape game.\n"
         "Without --headless the game opens its window. With --headless it plays a scenario\n"
-        "script with no window and exits 0 when every expectation held, 1 otherwise."};
+        "script with no window and exits 0 when every expectation held, 1 otherwise.",
+        "nightwake"};
     app.add_flag("--headless", o.headless, "Run without a window on the simulated clock (needs --script)");
     app.add_option("--data-dir", o.dataDir, "Folder for the save files (default: $XDG_DATA_HOME/nightwake)");
     app.add_option("--seed", o.seed,
@@ -83,31 +106,54 @@ int main(int argc, char** argv) {
                    "Network reachability: on, off or auto (the system's interfaces);\n"
                    "default: off with --headless, auto in a window")
         ->check(CLI::IsMember({"on", "off", "auto"}));
+    app.add_option("--log-level", o.logLevel,
+                   "Least severe log lines shown: error, warning, info or debug (default: info)")
+        ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
+    app.add_option("--log-file", o.logFile,
+                   "Also write the log to this file, the two before kept as FILE.1 and FILE.2\n"
+                   "(default: $XDG_STATE_HOME/nightwake/nightwake.log in a window, none with --headless)");
+    app.set_version_flag("--version", "nightwake " NW_VERSION, "Print the version and exit");
     app.footer(
         "Scenario commands: wait S, press NAME, goto NAME, walk-to NAME, touch down|move|up ID X Y,\n"
         "key down|up KEY, mouse down|up|move X Y, expect scene|active|inactive|gone NAME,\n"
-        "expect text NAME \"TEXT\", expect file /NAME \"CONTENT\", expect log \"TEXT\", dump.");
-    CLI11_PARSE(app, argc, argv);
+        "expect text NAME \"TEXT\", expect file /NAME \"CONTENT\", expect log \"TEXT\", dump.\n"
+        "\n"
+        "Space saves a screenshot to the data folder as CameraScreenshot.png.\n"
+        "\n"
+        "Exit codes: 0 success; 1 a scenario expectation failed or the game hit a fatal error;\n"
+        "2 the command line cannot be used.");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {  // --help, --version
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kExitBadCommand;
+    }
     o.vsync = !noVsync;
 
     if (o.headless && o.script.empty()) {
         std::cerr << "--headless needs --script FILE\n";
-        return 2;
+        return kExitBadCommand;
     }
 
     nw::Engine engine;
     nw::PlatformServices platform;  // after the engine: gone before it, with nothing left calling back
-    std::string error;
+    startLog(engine.log(), o);
+    nw::SetupError error;
     if (!nw::setupGame(engine, o, argc > 0 ? argv[0] : nullptr, platform, error)) {
-        std::cerr << error << "\n";
-        return 2;
+        engine.log().error(error.message);
+        return error.exitCode;
     }
 
-    if (o.headless) return runHeadless(engine, o);
+    if (o.headless) {
+        engine.log().write("video: none (headless)");
+        return runHeadless(engine, o);
+    }
 #ifdef NW_HAVE_DEVICE
     return nw::runSdlGame(engine, deviceOptions(o));
 #else
     std::cerr << "this build has no window device; run with --headless --script FILE\n";
-    return 2;
+    return kExitBadCommand;
 #endif
 }

@@ -1,5 +1,7 @@
 #include "content/Scenes.hpp"
 
+#include "content/ScreenshotKey.hpp"
+
 namespace nw {
 
 void registerScenes(Engine& engine) {
@@ -12,10 +14,14 @@ void registerScenes(Engine& engine) {
     engine.registerScene("House", buildHouseScene);
     engine.registerScene("Scene_1", buildScene1);
     engine.registerScene("Scene_2", buildScene2);
+    engine.registerScene("Scene_3", buildScene3);
+    engine.registerScene("Scene_4", buildScene4);
     for (const char* later : {"Scene_3", "Scene_4", "Scene_5"})
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
     engine.registerScene("HouseNight", buildHouseNightScene);
+    // Screenshot key: every scene with a camera.
+    engine.setSceneDressing(addScreenshotKey);
 }
 
 }  // namespace nw

@@ -18,6 +18,8 @@ void buildSurvivalRunScene(Scene& scene);
 void buildHouseScene(Scene& scene);
 void buildScene1(Scene& scene);
 void buildScene2(Scene& scene);
+void buildScene3(Scene& scene);
+void buildScene4(Scene& scene);
 void buildChapterPlaceholderScene(Scene& scene);
 void buildDeviceTestScene(Scene& scene);  // the window device's own check
 void buildHouseNightScene(Scene& scene);  // the dark house, flashlight on: measured in the window

@@ -10,6 +10,7 @@
 #include "survival/menu/ButtonPlay.hpp"
 #include "survival/menu/ButtonRecords.hpp"
 #include "survival/menu/Description.hpp"
+#include "survival/menu/DescriptionHints.hpp"
 #include "survival/menu/LoadingScreenSurvival.hpp"
 #include "survival/menu/Map1.hpp"
 #include "survival/menu/Objective.hpp"
@@ -19,6 +20,7 @@
 #include "survival/menu/SelectGM.hpp"
 #include "survival/menu/SelectMap.hpp"
 #include "survival/menu/SurvivalMenuTitle.hpp"
+#include "survival/menu/TextHints.hpp"
 #include "survival/menu/TextHints1.hpp"
 #include "survival/menu/TextLoading.hpp"
 #include "survival/menu/TextMap2.hpp"
@@ -105,7 +107,7 @@ void modes(SurvivalMenuParts& m) {
 }
 
 void mapsAndAdvice(SurvivalMenuParts& m) {
-    caption<Objective>(m.scene, m.canvas, "Objective", {640, 250}, {900, 40}, 24, m.vars);
+    caption<Objective>(m.scene, m.canvas, "Objective", {640, 188}, {900, 40}, 24, m.vars);
     caption<SelectMap>(m.scene, m.canvas, "SelectMap", {640, 580}, {380, 44}, 30, m.vars);
     auto& map1 = kit::press(m.button("Map1", {640, 510}, {300, 70}, ui::words(Language::English, TextId::SurvivalMapHouse)).button, &Map1::SetMap);
     map1.variables = m.vars;
@@ -117,6 +119,28 @@ void mapsAndAdvice(SurvivalMenuParts& m) {
     caption<Rec1>(m.scene, m.canvas, "Rec1", {1030, 520}, {440, 40}, 22, m.vars);
     caption<Rec2>(m.scene, m.canvas, "Rec2", {1030, 475}, {440, 40}, 22, m.vars);
     caption<Rec3>(m.scene, m.canvas, "Rec3", {1030, 430}, {440, 40}, 22, m.vars);
+}
+
+// The hints block: a heading and one line per note, left-aligned so the numbers line up, between the
+// mode description and the objective.
+void hints(SurvivalMenuParts& m) {
+    constexpr float kLeft = 505, kWidth = 760, kTop = 368, kStep = 29;
+    Text& heading =
+        ui::label(m.scene, m.canvas, "TextHints", {kLeft + kWidth * 0.5f, kTop}, {kWidth, 34}, "", 22, kInk);
+    heading.alignment = TextAlign::Left;
+    auto& block = heading.gameObject().addComponent<TextHints>();
+    block.variables = m.vars;
+    block.text = Ref<Text>(heading);
+    for (int i = 0; i < TextHints::kHints; ++i) {
+        Text& line = ui::label(m.scene, m.canvas, "DescriptionHints" + std::to_string(i + 1),
+                               {kLeft + kWidth * 0.5f, kTop - kStep * float(i + 1)}, {kWidth, kStep}, "", 16,
+                               {0.8f, 0.8f, 0.8f, 1.0f});
+        line.alignment = TextAlign::Left;
+        auto& hint = line.gameObject().addComponent<DescriptionHints>();
+        hint.hint_num = i;
+        hint.hintloader = Ref<TextHints>(block);
+        hint.text = Ref<Text>(line);
+    }
 }
 
 // The loading screen covers everything, input included. Returns the screen; `blocker` is set.
@@ -181,6 +205,7 @@ void buildSurvivalMenuScene(Scene& scene) {
     title(menu);
     modes(menu);
     mapsAndAdvice(menu);
+    hints(menu);
     playAndExits(menu);
 }
 

@@ -53,16 +53,18 @@ void buildWakeUp(Run& run) {
 }  // namespace
 
 void buildSurvivalRunScene(Scene& scene) {
-    Run run{scene, buildHouse(scene), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    Run run{scene, buildHouse(scene), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     run.rig = buildPlayerRig(scene, run.house.spot("dormitorio").transform().position(), 90.0f);
     clearStoryProps(run.house);
     buildState(run);
     survival_run::dressAna(run);
+    survival_run::dressAmbience(run);
     survival_run::dressKeys(run);
     survival_run::dressFlashlight(run);
     survival_run::dressDoors(run);
     survival_run::dressEvents(run);
     survival_run::dressDeath(run);
+    survival_run::dressNotes(run);
     buildWakeUp(run);
 }
 

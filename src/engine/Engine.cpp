@@ -29,7 +29,7 @@ void Engine::loadScene(const std::string& name) {
 void Engine::loadSceneNow(const std::string& name) {
     auto it = builders_.find(name);
     if (it == builders_.end()) {
-        log_.write("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
+        log_.error("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
         return;
     }
     pointerTargets_.clear();
@@ -39,6 +39,7 @@ void Engine::loadSceneNow(const std::string& name) {
     physicsDebt_ = 0.0f;
     const SceneBuilder& build = it->second;
     guard("scene builder", nullptr, [&] { build(*scene_); });
+    if (dressing_) guard("scene dressing", nullptr, [&] { dressing_(*scene_); });
     scene_->load();
 }
 
@@ -173,7 +174,7 @@ void Engine::logFailure(const char* where, const Component* c, const char* what)
         // not sixty a second. Bounded, should a scene fail in endlessly new ways.
         if (failuresLogged_.size() >= kMaxDistinctFailures) failuresLogged_.clear();
         if (!failuresLogged_.insert(line).second) return;
-        log_.write(line);
+        log_.error(line);
     } catch (...) {
     }
 }

@@ -35,6 +35,8 @@ public:
 
     // --- scenes ---
     void registerScene(const std::string& name, SceneBuilder builder);
+    // Runs after the builder of every scene, before it loads: what all scenes have in common.
+    void setSceneDressing(SceneBuilder dressing) { dressing_ = std::move(dressing); }
     bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
     std::vector<std::string> sceneNames() const;  // every registered scene, by name
     // Deferred to the end of the frame; the last request of a frame wins.
@@ -77,6 +79,7 @@ private:
     std::set<std::string> failuresLogged_;  // this scene's failure lines so far
 
     std::map<std::string, SceneBuilder> builders_;
+    SceneBuilder dressing_;
     std::unique_ptr<Scene> scene_;
     std::string pending_;
     Time time_;

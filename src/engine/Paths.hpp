@@ -1,19 +1,25 @@
 #pragma once
-// The two folders the game writes to. File names keep their leading slash and are appended.
+// The game's folders. File names keep their leading slash and are appended.
 #include <string>
 
 namespace nw {
 
 struct Paths {
-    std::string persistentData;  // save files
-    std::string applicationData;  // the game's own data folder (fonts, screenshot)
+    std::string persistentData;   // the player's files: saves and screenshots
+    std::string applicationData;  // the game's own data, read only (the font)
 
     std::string persistent(const std::string& fileName) const { return persistentData + fileName; }
     std::string application(const std::string& fileName) const { return applicationData + fileName; }
 
+    // The font text is drawn with: the one in the game's data folder, else the system's copy.
+    std::string font() const;
+
     // $XDG_DATA_HOME/nightwake, or ~/.local/share/nightwake.
     static std::string defaultPersistentData();
-    // The data folder next to the executable.
+    // $XDG_STATE_HOME/nightwake/nightwake.log, or ~/.local/state/nightwake/nightwake.log.
+    static std::string defaultLogFile();
+    // The game's data, found from where the executable is: data/ beside it in a build folder,
+    // share/nightwake beside its bin/ once installed.
     static std::string defaultApplicationData(const char* argv0);
 };
 

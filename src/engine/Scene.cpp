@@ -132,9 +132,9 @@ void Scene::checkWiring() {
             engine_.guard("references", c.get(), [&] { c->references(refs); });
             for (const References::Entry& e : refs.entries())
                 if (e.required && !e.set)
-                    engine_.log().write("wiring: scene " + name_ + ", object " + o->name() + ", component " +
-                                        c->typeName() + ": required reference \"" + e.field +
-                                        "\" is not set");
+                    engine_.log().warning("wiring: scene " + name_ + ", object " + o->name() +
+                                          ", component " + c->typeName() + ": required reference \"" +
+                                          e.field + "\" is not set");
         }
 }
 
@@ -208,7 +208,8 @@ void Scene::startRoutine(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return;
     if (!owner.owner_->activeInHierarchy() || owner.destroyMarked_) {
-        engine_.log().write("Coroutine couldn't be started because " + owner.owner_->name() + " is inactive");
+        engine_.log().warning("Coroutine couldn't be started because " + owner.owner_->name() +
+                              " is inactive");
         h.destroy();
         return;
     }

@@ -57,6 +57,9 @@ constexpr Entry kEnglish[] = {
     {TextId::No, "No..."},
     {TextId::CableLooseAgain,
      "The cable is loose again, I have to go up to the storage room and fix it now!"},
+    // the basement call
+    {TextId::CallCableLooseBasement, "The cable is loose again, I have to..."},
+    {TextId::CallGoDownToBasement, "go down to the basement and fix it now!"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Take"},
@@ -77,6 +80,18 @@ constexpr Entry kEnglish[] = {
     {TextId::SurvivalPlay, "PLAY"},
     {TextId::SurvivalMenu, "MENU"},
     {TextId::SurvivalLoading, "LOADING..."},
+    // survival notes and the menu's hints; a note shows exactly its hint
+    {TextId::ReadNote, "Read note"},
+    {TextId::CloseNote, "Close note"},
+    {TextId::SurvivalDiary,
+     "I'm trapped in this house. I have to find the main door key and get out of here."},
+    {TextId::HintsHeading, "Hints:"},
+    {TextId::HintNotFound, "Hint not found."},
+    {TextId::Hint1, "1. If Ana is sitting, get close to her."},
+    {TextId::Hint2, "2. If Ana is standing, stay away from her."},
+    {TextId::Hint3, "3. If you have a headache, take your pills."},
+    {TextId::Hint4, "4. The flashlight might be in the kitchen, bathroom or storage room."},
+    {TextId::Hint5, "5. If someone is calling, be quick and answer."},
     {TextId::SurvivalNormal, "NORMAL"},
     {TextId::SurvivalMapHouse, "HOUSE"},
     // survival events, death and the defeat screen's buttons

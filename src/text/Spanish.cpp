@@ -58,6 +58,9 @@ constexpr Entry kSpanish[] = {
     {TextId::No, "No..."},
     {TextId::CableLooseAgain,
      "Ya está otra vez el cable suelto. ¡Tengo que subir al trastero y arreglarlo ya!"},
+    // the basement call
+    {TextId::CallCableLooseBasement, "Ya está otra vez el cable suelto, tengo que..."},
+    {TextId::CallGoDownToBasement, "bajar al sótano y arreglarlo ya!"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Coger"},
@@ -79,6 +82,18 @@ constexpr Entry kSpanish[] = {
     {TextId::SurvivalPlay, "JUGAR"},
     {TextId::SurvivalMenu, "MENÚ"},
     {TextId::SurvivalLoading, "CARGANDO..."},
+    // survival notes and the menu's hints; a note shows exactly its hint
+    {TextId::ReadNote, "Leer nota"},
+    {TextId::CloseNote, "Cerrar nota"},
+    {TextId::SurvivalDiary,
+     "Estoy atrapado en esta casa. Tengo que encontrar la llave de la puerta principal y salir de aquí."},
+    {TextId::HintsHeading, "Pistas:"},
+    {TextId::HintNotFound, "Pista no encontrada."},
+    {TextId::Hint1, "1. Si Ana está sentada, acercarse a ella es mejor que nada."},
+    {TextId::Hint2, "2. Si Ana está levantada, al acercarte a ella tu vida estará acabada."},
+    {TextId::Hint3, "3. Si te duele la cabeza rápido una pastilla debes tomar, sino acabarás por desmayar."},
+    {TextId::Hint4, "4. La linterna para iluminar en el trastero, en la cocina o en el baño puede estar."},
+    {TextId::Hint5, "5. Si el teléfono no deja de sonar, rápido has de contestar."},
     {TextId::SurvivalNormal, "NORMAL"},
     {TextId::SurvivalMapHouse, "HOUSE"},
     // survival events, death and the defeat screen's buttons

@@ -57,6 +57,9 @@ enum class TextId : std::size_t {
     VeryThirsty,
     No,
     CableLooseAgain,
+    // the basement call
+    CallCableLooseBasement,
+    CallGoDownToBasement,
 
     // --- survival mode
     TakeFlashlight,
@@ -77,6 +80,17 @@ enum class TextId : std::size_t {
     SurvivalPlay,
     SurvivalMenu,
     SurvivalLoading,
+    // survival notes and the menu's hints
+    ReadNote,
+    CloseNote,
+    SurvivalDiary,
+    HintsHeading,
+    HintNotFound,
+    Hint1,
+    Hint2,
+    Hint3,
+    Hint4,
+    Hint5,
     // shown as they are in either language
     SurvivalNormal,
     SurvivalMapHouse,

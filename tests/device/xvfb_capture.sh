@@ -14,6 +14,7 @@ trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+export XDG_STATE_HOME="$work/state"  # the window's log files, kept away from the user's own
 
 # A sanitizer build checks for leaks at exit. The GL driver and D-Bus are unloaded before that check and
 # their leftovers would show as leaks of unknown origin, so they stay loaded and their own are suppressed.
@@ -35,16 +36,14 @@ play() {  # NAME ARGS...: one run of the game on a fresh data folder
 play language --script "$scripts/language_choice.nws"
 "$check" "$work/language.png" 1280 720
 
-shot="$(dirname "$game")/data/CameraScreenshot.png"
-rm -f "$shot"
+# The screenshot key writes to the player's data folder.
 play dark_room --scene DeviceTest --script "$scripts/dark_room.nws"
 "$check" "$work/dark_room.png" 1280 720
-"$check" "$shot" 1280 720
+"$check" "$work/dark_room-data/CameraScreenshot.png" 1280 720
 
-rm -f "$shot"
 play house_night --scene HouseNight --script "$scripts/house_night.nws"
 "$check" "$work/house_night.png" 1280 720
-"$check" "$shot" 1280 720
+"$check" "$work/house_night-data/CameraScreenshot.png" 1280 720
 
 # Closing: SDL turns a termination request into the same quit event as the window's close button.
 echo "== close"
@@ -57,3 +56,20 @@ rc=0
 wait "$pid" || rc=$?
 cat "$work/close.log" | grep -v ALSA || true
 [ "$rc" -eq 0 ] || { echo "closing the window ended the game with exit code $rc"; exit 1; }
+
+# With the system's own sound (no dummy driver): on a machine without a sound card the game says so in
+# one line, and the sound library's own lines go to the log, not the terminal.
+echo "== system sound"
+env -u SDL_AUDIODRIVER timeout 120 "$game" --data-dir "$work/sound-data" --scene DeviceTest --quit-after 0.5 \
+  --no-vsync >"$work/sound.log" 2>&1
+cat "$work/sound.log"
+if grep -q "^ALSA lib" "$work/sound.log"; then echo "ALSA's own lines reached the terminal"; exit 1; fi
+sound_lines=$(grep -c -e "no sound" -e "^audio: " "$work/sound.log" || true)
+[ "$sound_lines" -eq 1 ] || { echo "expected one line about the sound, got $sound_lines"; exit 1; }
+
+# The window runs' log file: the start lines, and the two runs before kept beside it.
+log="$XDG_STATE_HOME/nightwake/nightwake.log"
+for line in "Nightwake " "seed: " "video: " "renderer: "; do
+  grep -q "$line" "$log" || { echo "the log file has no '$line' line"; exit 1; }
+done
+[ -e "$log.1" ] && [ -e "$log.2" ] && [ ! -e "$log.3" ] || { echo "the log files were not rotated to three"; exit 1; }

@@ -214,8 +214,8 @@ const AnaPlace kWoman[] = {{"mujer_banio", "banio", {1.0f, 0.6f}},
 constexpr float kWomanHeight = 1.5f;
 
 // A pale figure with a head, built inactive: Ana (a small girl; seated she is half as tall) or the woman.
-void addFigure(Scene& scene, House& house, const std::string& name, const house::Room& room, glm::vec2 at,
-               float h) {
+GameObject& addFigure(Scene& scene, House& house, const std::string& name, const house::Room& room,
+                      glm::vec2 at, float h) {
     GameObject& ana = addProp(scene, house, name, room, {at.x, h * 0.5f, at.y}, Shape::Cylinder,
                               {0.35f, h, 0.35f}, kPale, 0.25f);
     GameObject& head = scene.createObject(name + "_cabeza", &ana);
@@ -226,6 +226,7 @@ void addFigure(Scene& scene, House& house, const std::string& name, const house:
     m.color = {0.9f, 0.88f, 0.85f, 1.0f};
     m.emissive = 0.25f;
     ana.setActive(false);
+    return head;
 }
 
 void addAna(Scene& scene, House& house, const std::string& name, const house::Room& room, glm::vec2 at,
@@ -258,8 +259,20 @@ void addHouseProps(Scene& scene, House& house) {
     }
     for (const char* room : kAnaRooms) addRoomAnas(scene, house, *layout.room(room));
     for (const AnaPlace& a : kStandingAna) addAna(scene, house, a.name, *layout.room(a.room), a.at, false);
-    for (const AnaPlace& w : kWoman)
-        addFigure(scene, house, w.name, *layout.room(w.room), w.at, kWomanHeight);
+    for (const AnaPlace& w : kWoman)  // the head is a prop of its own, for the chapter that turns it
+        house.props[std::string(w.name) + "_cabeza"] =
+            addFigure(scene, house, w.name, *layout.room(w.room), w.at, kWomanHeight);
+    // The teddy the basement woman gives way to, sitting where she stood.
+    const house::Room& cellar = *layout.room("sotano");
+    GameObject& teddy = addProp(scene, house, "osito_sotano", cellar, {5.0f, 0.15f, 7.2f}, Shape::Sphere,
+                                glm::vec3(0.3f), kFur);
+    GameObject& teddyHead = scene.createObject("osito_sotano_cabeza", &teddy);
+    teddyHead.transform().setLocalPosition({0.0f, 0.25f, 0.0f});
+    auto& head = teddyHead.addComponent<MeshRenderer>();
+    head.shape = Shape::Sphere;
+    head.size = glm::vec3(0.2f);
+    head.color = glm::vec4(kFur, 1.0f);
+    teddy.setActive(false);
 
     // The barrier at the top of the basement stairs: a chapter activates it to keep the player upstairs.
     const house::Room& well = *layout.room("escaleras_sotano");

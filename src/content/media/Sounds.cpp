@@ -211,6 +211,81 @@ AudioClipRef paper() {
     return s.finish("paper", 0.7f);
 }
 
+// --- the survival house's ambience
+
+AudioClipRef lightSwitch() {
+    Synth s(0.12f, 79);
+    // Two snaps a few milliseconds apart, lower and drier than a UI click.
+    for (float t0 : {0.0f, 0.035f}) {
+        s.hiss(t0, 0.025f, 0.9f, [](float u) { return 0.9f * decay(u, 12.0f); });
+        s.tone(
+            t0, 0.04f, [](float) { return 620.0f; }, [](float u) { return 0.4f * decay(u, 10.0f); });
+    }
+    return s.finish("light_switch", 0.8f);
+}
+
+AudioClipRef lightFlicker() {
+    Synth s(0.5f, 83);
+    // The mains hum of a failing bulb, broken by crackles.
+    s.tone(
+        0, 0.5f, [](float) { return 100.0f; }, [](float u) { return 0.25f * bell(u); }, 0.9f);
+    for (float t0 : {0.02f, 0.11f, 0.16f, 0.29f, 0.37f})
+        s.hiss(t0, 0.03f, 0.95f, [](float u) { return 0.7f * decay(u, 8.0f); });
+    return s.finish("light_flicker", 0.9f);
+}
+
+AudioClipRef glassBreak() {
+    Synth s(1.4f, 89);
+    // The crash, then shards ringing at scattered pitches and skittering away.
+    s.hiss(0, 0.25f, 0.9f, [](float u) { return decay(u, 5.0f); });
+    const std::array<float, 6> shards{2900.0f, 4100.0f, 3500.0f, 5300.0f, 2600.0f, 4700.0f};
+    for (std::size_t k = 0; k < shards.size(); ++k) {
+        const float f = shards[k];
+        const float t0 = 0.02f + 0.13f * float(k);
+        s.tone(
+            t0, 0.4f, [f](float) { return f; }, [](float u) { return 0.2f * decay(u, 10.0f); });
+        s.hiss(t0, 0.05f, 0.85f, [](float u) { return 0.3f * decay(u, 9.0f); });
+    }
+    return s.finish("glass_break", 0.9f);
+}
+
+AudioClipRef knock() {
+    Synth s(1.3f, 97);
+    for (int k = 0; k < 3; ++k) {
+        const float t0 = 0.05f + 0.38f * float(k);
+        s.tone(
+            t0, 0.22f, [](float u) { return 140.0f - 40.0f * u; }, [](float u) { return decay(u, 9.0f); });
+        s.hiss(t0, 0.05f, 0.3f, [](float u) { return 0.6f * decay(u, 10.0f); });
+    }
+    return s.finish("knock", 1.0f);
+}
+
+AudioClipRef runningSteps() {
+    Synth s(2.2f, 101);
+    // Eight quick steps that grow louder and then fade, as if passing overhead.
+    for (int k = 0; k < 8; ++k) {
+        const float t0 = 0.1f + 0.26f * float(k);
+        const float loud = 0.5f + 0.5f * std::sin(kPi * float(k) / 7.0f);
+        s.hiss(t0, 0.09f, 0.15f, [loud](float u) { return loud * decay(u, 10.0f); });
+        s.tone(
+            t0, 0.08f, [](float) { return 85.0f; },
+            [loud](float u) { return 0.6f * loud * decay(u, 12.0f); });
+    }
+    return s.finish("running_steps", 0.9f);
+}
+
+AudioClipRef clockTick() {
+    Synth s(3.0f, 103);
+    // Tick, tock: one a second, the tock a little lower.
+    for (int k = 0; k < 6; ++k) {
+        const float f = k % 2 == 0 ? 2200.0f : 1700.0f;
+        s.tone(
+            0.5f * float(k), 0.05f, [f](float) { return f; }, [](float u) { return 0.5f * decay(u, 14.0f); });
+        s.hiss(0.5f * float(k), 0.015f, 0.8f, [](float u) { return 0.4f * decay(u, 8.0f); });
+    }
+    return s.finish("clock_tick", 0.8f);
+}
+
 AudioClipRef make(Sound id) {
     switch (id) {
         case Sound::Click:
@@ -239,6 +314,18 @@ AudioClipRef make(Sound id) {
             return drinking();
         case Sound::Paper:
             return paper();
+        case Sound::LightSwitch:
+            return lightSwitch();
+        case Sound::LightFlicker:
+            return lightFlicker();
+        case Sound::GlassBreak:
+            return glassBreak();
+        case Sound::Knock:
+            return knock();
+        case Sound::RunningSteps:
+            return runningSteps();
+        case Sound::ClockTick:
+            return clockTick();
     }
     return click();
 }
@@ -246,7 +333,7 @@ AudioClipRef make(Sound id) {
 }  // namespace
 
 AudioClipRef sound(Sound id) {
-    static std::array<AudioClipRef, 13> cache;
+    static std::array<AudioClipRef, 19> cache;
     AudioClipRef& slot = cache.at(static_cast<std::size_t>(id));
     if (!slot) slot = make(id);
     return slot;

@@ -19,6 +19,13 @@ enum class Sound {
     AnaHeartbeat,  // Ana's presence: a slow, heavy heartbeat
     Drinking,      // gulps of water
     Paper,         // a note unfolded
+    // the survival house's ambience
+    LightSwitch,   // a wall switch snapping over
+    LightFlicker,  // a failing bulb buzzing and crackling
+    GlassBreak,    // a glass shattering on the kitchen floor
+    Knock,         // three heavy knocks on a wooden door
+    RunningSteps,  // someone running across the floor above
+    ClockTick,     // the salon clock ticking
 };
 
 inline constexpr int kSampleRate = 44100;

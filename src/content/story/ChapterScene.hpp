@@ -60,6 +60,11 @@ public:
     // The sound a story component plays, on an object of its own.
     AudioSource& sound(const std::string& name, media::Sound clip, bool loop = false);
 
+    // The chapter's screen layout is drawn for 1280x720; these keep an element where it stands there
+    // and hold it to the bottom middle (buttons) or across the width (messages) of any other shape.
+    static void holdToBottomMiddle(GameObject& element);
+    static void stretchAcross(GameObject& element);
+
 private:
     kit::CaptionedButton actionButtonOn(GameObject& layer, const std::string& name);
     GameObject& diaryVolume();
@@ -98,6 +103,7 @@ Prompt& ChapterScene::diary() {
 template <class Message>
 GameObject& ChapterScene::message(const std::string& name, float heightOnScreen) {
     Message& m = kit::fadingMessage<Message>(scene, *canvas, name, {640, heightOnScreen}, {1200, 80}, 34);
+    stretchAcross(m.gameObject());
     m.variables = variables;
     return m.gameObject();
 }

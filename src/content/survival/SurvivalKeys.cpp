@@ -10,8 +10,6 @@
 #include "survival/run/TextLlaveSalon.hpp"
 #include "survival/run/TextLlaveSotano2.hpp"
 #include "survival/run/TextLlaveTrastero.hpp"
-#include "survival/run/TriggerLinternaOffS.hpp"
-#include "survival/run/TriggerLinternaOnS.hpp"
 #include "survival/run/TriggerLlaveS.hpp"
 
 namespace nw::survival_run {
@@ -36,23 +34,13 @@ B& keyButton(Run& run, const std::string& room) {
     return k;
 }
 
-// The storage room's light may go out with its key: then a volume by its door switches the
-// player's flashlight on, and the one that would switch it off goes.
+// The storage room's light may go out with its key: it is left as its switch pair leaves it when
+// the light goes off, so walking back in puts it on again.
 void storageRoomDarkness(Run& run, ButtonLlaveTrastero& k) {
     k.luz_trastero = Ref<GameObject>(run.house.light("trastero"));
-    k.sound_light = sfx(run, "interruptor_trastero_sonido", media::Sound::Click);
-    const glm::vec3 inside{3.2f, run.house.layout->room("trastero")->baseY(), 10.5f};
-    auto& on = volume(run, "trigger_light_on", inside, {1.0f, 2.0f, 1.6f}).addComponent<TriggerLinternaOnS>();
-    auto& off =
-        volume(run, "trigger_light_off", inside, {1.0f, 2.0f, 1.6f}).addComponent<TriggerLinternaOffS>();
-    for (FlashlightSwitch* s : {static_cast<FlashlightSwitch*>(&on), static_cast<FlashlightSwitch*>(&off)}) {
-        s->variables = run.vars;
-        s->linternaJugador = run.rig.flashlight;
-        s->musicSource = sfx(run, s->gameObject().name() + "_sonido", media::Sound::Click);
-    }
-    on.gameObject().setActive(false);
-    k.trigger_light_on = Ref<GameObject>(on.gameObject());
-    k.trigger_light_off = Ref<GameObject>(off.gameObject());
+    k.sound_light = sfx(run, "interruptor_trastero_llave_sonido", media::Sound::LightSwitch);
+    k.trigger_light_on = run.trasteroLightOn;
+    k.trigger_light_off = run.trasteroLightOff;
 }
 
 }  // namespace

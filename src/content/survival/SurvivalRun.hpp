@@ -31,12 +31,14 @@ struct Run {
     Ref<GameObject> sounds;  // one-shot sounds live here, so a button that goes keeps its sound playing
     // Objects a key pick-up wakes (placed inactive): the basement exit's Ana, the attic's creak.
     Ref<GameObject> salidaSotano, desvanTrigger;
+    // The storage room's light switch pair (ambience): its key may put the light out.
+    Ref<GameObject> trasteroLightOn, trasteroLightOff;
     // Random events: the generator (woken by the holder outside Explore) and the two pending events.
     Ref<GameObject> generadorEventos, eventHeadache, eventoLlamada;
     Ref<AudioSource> click;  // the end screens' buttons
 
     // Where the action buttons sit; each family has its own slot so overlapping prompts never stack.
-    enum class Slot { Door, Key, Flashlight, Event };
+    enum class Slot { Door, Key, Flashlight, Event, Note };
 };
 
 // An inactive on-screen action button at its slot, with its caption.
@@ -73,6 +75,8 @@ void dressDoors(Run& run);
 void dressAna(Run& run);
 void dressEvents(Run& run);
 void dressDeath(Run& run);  // puts the death sequence on `muerte`, and the defeat screen
+void dressNotes(Run& run);
+void dressAmbience(Run& run);  // before the keys: the storage room's key takes its light pair
 
 // The end screens' play-again and exit buttons, placed inactive on `canvas` at `center` (1280 x 720)
 // and kept at that distance from the bottom centre on any screen, with their click.

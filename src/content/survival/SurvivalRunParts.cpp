@@ -11,6 +11,8 @@ glm::vec2 slotCenter(Run::Slot slot) {
             return {1080, 200};
         case Run::Slot::Event:
             return {1080, 500};
+        case Run::Slot::Note:
+            return {1080, 600};
         default:
             return {1080, 400};
     }

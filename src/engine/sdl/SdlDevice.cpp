@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlDevice.hpp"
 
+#include <GLES3/gl3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -49,7 +50,8 @@ int runSdlGame(Engine& engine, const SdlDeviceOptions& options) {
     return options.script.empty() ? device.playFree() : device.playScript();
 }
 
-SdlDevice::SdlDevice(Engine& engine, const SdlDeviceOptions& options) : engine_(engine), options_(options) {}
+SdlDevice::SdlDevice(Engine& engine, const SdlDeviceOptions& options)
+    : engine_(engine), options_(options), logBridge_(engine.log()) {}
 
 SdlDevice::~SdlDevice() {
     // The engine outlives the device: leave it nothing that points here.
@@ -60,26 +62,38 @@ SdlDevice::~SdlDevice() {
 
 bool SdlDevice::start(std::string& error) {
     if (!session_.start(error)) return false;
+    logBridge_.catchAlsa();
     if (!window_.open("Nightwake", {options_.width, options_.height}, options_.fullscreen, options_.vsync,
                       error))
         return false;
+    window_.setIcon(options_.icon);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    engine_.log().write(std::string("video: ") + SDL_GetCurrentVideoDriver() +
+                        ", renderer: " + (renderer ? renderer : "unknown"));
     renderer_ = std::make_unique<GlRenderer>(engine_);
-    if (!renderer_->create(engine_.paths().application("/DejaVuSans.ttf"), error)) return false;
+    if (!renderer_->create(engine_.paths().font(), error)) return false;
     input_ = std::make_unique<SdlInput>(engine_.input());
-    if (session_.hasAudio()) {
-        audio_ = std::make_unique<MixerAudio>();
-        std::string soundError;
-        if (audio_->open(soundError)) {
-            engine_.setAudio(audio_.get());
-        } else {
-            engine_.log().write(soundError);
-            audio_.reset();
-        }
-    }
+    openAudio();
     engine_.services().provide<ImageEncoder>(&png_);
     engine_.setRenderHook([this](Scene& scene) { renderer_->render(scene); });
     lastPresent_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void SdlDevice::openAudio() {
+    if (!session_.hasAudio()) {
+        engine_.log().warning(std::string("no sound: ") + SDL_GetError());
+        return;
+    }
+    audio_ = std::make_unique<MixerAudio>();
+    std::string soundError;
+    if (!audio_->open(soundError)) {
+        engine_.log().warning(soundError);
+        audio_.reset();
+        return;
+    }
+    engine_.setAudio(audio_.get());
+    engine_.log().write(std::string("audio: ") + SDL_GetCurrentAudioDriver());
 }
 
 void SdlDevice::pollEvents() {

@@ -9,6 +9,7 @@
 #include "engine/sdl/MixerAudio.hpp"
 #include "engine/sdl/SdlDeviceOptions.hpp"
 #include "engine/sdl/SdlInput.hpp"
+#include "engine/sdl/SdlLogBridge.hpp"
 #include "engine/sdl/SdlPngEncoder.hpp"
 #include "engine/sdl/SdlSession.hpp"
 #include "engine/sdl/SdlWindow.hpp"
@@ -35,6 +36,7 @@ public:
     int playScript();  // a scenario script, each of its frames shown
 
 private:
+    void openAudio();  // the game plays on without sound, saying why once
     void pollEvents();
     void step(float dt, bool capture);
     void capture();
@@ -43,6 +45,7 @@ private:
 
     Engine& engine_;
     const SdlDeviceOptions options_;  // a copy: nothing ties the device to its caller's options
+    SdlLogBridge logBridge_;          // outlives the session, whose shutdown may still say something
     // Declared first, gone last: everything below needs SDL up.
     SdlSession session_;
     SdlWindow window_;

@@ -1,6 +1,7 @@
 #pragma once
 // What the window device needs to know of the command line; app/ fills it from its own options.
 #include <string>
+#include <vector>
 
 namespace nw {
 
@@ -13,6 +14,8 @@ struct SdlDeviceOptions {
     std::string script;       // scenario to play, each of its frames shown (empty: free play)
     float dt = 1.0f / 60.0f;  // a scenario's frame time
     bool stats = false;       // print start-up time, frame rate and memory
+    std::vector<unsigned char>
+        icon;  // the window's icon: a square of RGBA pixels, top row first (empty: none)
 };
 
 }  // namespace nw

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlWindow.hpp"
 
+#include <cmath>
+
 namespace nw {
 
 SdlWindow::~SdlWindow() {
@@ -31,6 +33,18 @@ bool SdlWindow::open(const std::string& title, glm::ivec2 size, bool fullscreen,
     if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!vsync) SDL_GL_SetSwapInterval(0);
     return true;
+}
+
+void SdlWindow::setIcon(const std::vector<unsigned char>& squareRgba) {
+    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(squareRgba.size() / 4))));
+    if (side == 0 || static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4 != squareRgba.size())
+        return;
+    // SDL copies the pixels, so the surface may borrow them for this call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(squareRgba.data()), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlWindow::toggleFullscreen() {

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 namespace nw {
 
@@ -16,6 +17,7 @@ public:
 
     bool open(const std::string& title, glm::ivec2 size, bool fullscreen, bool vsync, std::string& error);
     void toggleFullscreen();
+    void setIcon(const std::vector<unsigned char>& squareRgba);  // top row first
     glm::ivec2 size() const;          // in SDL's window units (what mouse events use)
     glm::ivec2 drawableSize() const;  // in pixels
     void present() { SDL_GL_SwapWindow(window_); }

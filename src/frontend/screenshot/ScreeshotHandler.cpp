@@ -39,14 +39,15 @@ void ScreeshotHandler::onPostRender() {
 void ScreeshotHandler::save(const RenderTarget& target) {
     const std::vector<unsigned char> image =
         target.rgba;  // the picture, copied out before the target goes back
-    const std::string path = engine().paths().application(kFileName);
+    // The player's folder: an installed game cannot write to its own data.
+    const std::string path = engine().paths().persistent(kFileName);
     ImageEncoder* encoder = engine().services().find<ImageEncoder>();
     std::string error = "this device cannot encode pictures";
     if (encoder && encoder->writePng(path, target.width, target.height, image, error)) {
-        engine().log().write("Saved CameraScreenshot.png");
+        engine().log().write("Saved CameraScreenshot.png to " + path);
         return;
     }
-    engine().log().write("Could not save " + path + ": " + error);
+    engine().log().error("Could not save " + path + ": " + error);
 }
 
 void ScreeshotHandler::giveBackTarget() {

@@ -1,6 +1,6 @@
 #pragma once
 // Sits on the camera to capture: a request makes the camera draw into a temporary picture once, and
-// after that render the picture is saved as a PNG in the game's data folder.
+// after that render the picture is saved as a PNG in the player's data folder.
 #include <memory>
 
 #include "engine/Component.hpp"

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 #include "content/media/Sounds.hpp"
 
@@ -21,7 +23,14 @@ TEST(SoundsTest, EveryClipIsMonoPcmAt44100WithItsRealDuration) {
         {Sound::Scream, 1.0f, 3.0f},       {Sound::AnaHeartbeat, 1.9f, 2.1f}, {Sound::Drinking, 1.0f, 2.5f},
         {Sound::Paper, 0.3f, 1.2f},
     };
-    for (const Case& c : cases) {
+    // The survival house's ambience.
+    const Case ambience[] = {
+        {Sound::LightSwitch, 0.05f, 0.3f}, {Sound::LightFlicker, 0.2f, 1.0f}, {Sound::GlassBreak, 0.5f, 2.0f},
+        {Sound::Knock, 0.8f, 2.0f},        {Sound::RunningSteps, 1.0f, 3.0f}, {Sound::ClockTick, 1.0f, 4.0f},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(ambience), std::end(ambience));
+    for (const Case& c : all) {
         const AudioClipRef clip = sound(c.id);
         ASSERT_TRUE(clip);
         SCOPED_TRACE(clip->name);
@@ -39,6 +48,19 @@ TEST(SoundsTest, EveryClipIsMonoPcmAt44100WithItsRealDuration) {
         EXPECT_LT(railed, clip->samples.size() / 50) << "mostly clipped";
         EXPECT_EQ(sound(c.id), clip) << "one shared clip per sound";
     }
+}
+
+// Each ambience noise means something different to the player, so none may be another's clip.
+TEST(SoundsTest, TheAmbienceClipsAreDistinctFromEveryOtherClip) {
+    const Sound ambience[] = {Sound::LightSwitch, Sound::LightFlicker, Sound::GlassBreak,
+                              Sound::Knock,       Sound::RunningSteps, Sound::ClockTick};
+    for (Sound a : ambience)
+        for (int other = 0; other <= static_cast<int>(Sound::ClockTick); ++other) {
+            if (static_cast<Sound>(other) == a) continue;
+            const AudioClipRef x = sound(a), y = sound(static_cast<Sound>(other));
+            EXPECT_NE(x->name, y->name);
+            EXPECT_NE(x->samples, y->samples) << x->name << " sounds like " << y->name;
+        }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TEST_F(SurvivalRunSceneTest, EveryModeBuildsWakesAndRunsWithoutAMissingReference
         SCOPED_TRACE(mode);
         writeFile("/save.txt", "0#SAVE-VALUE#0");
         writeFile("/survival.txt", std::to_string(mode) + "#SAVE-VALUE#0");
+        writeFile("/notes.txt", "0#SAVE-VALUE#0#SAVE-VALUE#0#SAVE-VALUE#0#SAVE-VALUE#0");
         engine.setRandom(std::make_unique<SeededRandom>(mode + 1));
         load(buildSurvivalRunScene, "Survival_1");
         runFor(11.5f);

@@ -35,6 +35,8 @@ public:
 class ScreenshotTest : public test::EngineFixture {
 protected:
     ScreenshotTest() {
+        // The game's own data is read only once installed: the picture must go to the player's folder.
+        engine.paths().applicationData = (dataDir / "game-data").string();
         engine.services().provide<ImageEncoder>(&encoder);
         // Stands in for the device: a camera with a target draws a known picture into it.
         engine.setRenderHook([](Scene& s) {
@@ -79,7 +81,8 @@ TEST_F(ScreenshotTest, SpaceSavesTheCameraPictureAtTheScreenSizeOfThatMoment) {
     EXPECT_EQ(encoder.saved[1].height, 600);
     // The picture is what the camera drew into its target, read after it rendered.
     EXPECT_EQ(encoder.saved[1].rgba, std::vector<unsigned char>(800u * 600u * 4u, 7));
-    EXPECT_TRUE(engine.log().contains("Saved CameraScreenshot.png"));
+    EXPECT_TRUE(
+        engine.log().contains("Saved CameraScreenshot.png to " + dataDir.string() + "/CameraScreenshot.png"));
     EXPECT_EQ(camera->targetTexture, nullptr);
     EXPECT_FALSE(handler->takeScreenshotOnNextFrame);
 }

@@ -259,7 +259,14 @@ TEST_F(StoryDoorsTest, SlammedBathroomDoorKeepsItsPromptAndOpensAgain) {
     EXPECT_FALSE(promptGone<PuertaBanio>());
     EXPECT_FALSE(solidEnabled());
     EXPECT_EQ(vars->banio_abierto, 1);
-    // The story shuts it again: the doorway is solid and the prompt offers the button once more.
+    // Standing open, it offers nothing.
+    walk(*player, kAway);
+    walk(*player, kDoorway);
+    EXPECT_FALSE(buttonObj->activeSelf());
+    // The story slams it as the story does: "close", the doorway solid; the prompt offers the button
+    // once more.
+    door->getComponent<Animator>()->setBool("open", false);
+    door->getComponent<Animator>()->setBool("close", true);
     for (const auto& c : door->components())
         if (auto* box = dynamic_cast<BoxCollider*>(c.get()); box && !box->isTrigger) box->setEnabled(true);
     vars->banio_abierto = 0;

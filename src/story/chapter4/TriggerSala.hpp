@@ -1,0 +1,20 @@
+#pragma once
+// The lounge door slams behind the player.
+#include "story/chapter4/DoorSlamTrigger.hpp"
+
+namespace nw {
+
+class TriggerSala final : public DoorSlamTrigger {
+public:
+    Ref<AudioSource> musicSource;
+
+    void references(References& r) const override {
+        DoorSlamTrigger::references(r);
+        r.need("musicSource", musicSource);
+    }
+
+protected:
+    Slam slam() const override { return {&musicSource, nullptr, nullptr}; }
+};
+
+}  // namespace nw
