@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
         "nightwake"};
     app.add_flag("--headless", o.headless, "Run without a window on the simulated clock (needs --script)");
     app.add_option("--data-dir", o.dataDir, "Folder for the save files (default: $XDG_DATA_HOME/nightwake)");
-    app.add_option("--seed", o.seed,
-                   "Seed of the random generator (default: 0 headless, random in a window)")
+    app.add_option("--seed", o.seed, "Seed of the random generator (default: 0 headless, random in a window)")
         ->check(nw::kSeedNumber);
     app.add_option("--dt", o.dt, "Frame time of a scenario script in seconds (default: 1/60)")
         ->check(nw::kFiniteNumber & CLI::Range(0.0001f, 1.0f));

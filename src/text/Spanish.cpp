@@ -125,7 +125,8 @@ constexpr Entry kSpanish[] = {
     {TextId::MoreNo, "NO"},
 
     // --- the notice of a save that could not be read (language choice)
-    {TextId::LanguageOldSaveUnreadable, "No se pudo leer tu progreso anterior. El archivo antiguo se guardó como:"},
+    {TextId::LanguageOldSaveUnreadable,
+     "No se pudo leer tu progreso anterior. El archivo antiguo se guardó como:"},
 };
 }  // namespace
 

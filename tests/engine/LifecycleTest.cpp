@@ -1,9 +1,9 @@
 // The engine contract as components rely on it: hook order, deferred destroy, routines, the guard.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <memory>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -77,8 +77,8 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateAndDisableEnableRepeat) {
     obj->setActive(false);
     obj->setActive(true);
     frames(1);
-    EXPECT_EQ(j, (std::vector<std::string>{"r.awake@0", "r.enable@0", "r.start@1", "r.update@1", "r.disable@1",
-                                           "r.enable@1", "r.update@2"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"r.awake@0", "r.enable@0", "r.start@1", "r.update@1",
+                                           "r.disable@1", "r.enable@1", "r.update@2"}));
 }
 
 TEST_F(LifecycleTest, UpdatesRunInCreationOrderAndOnlyForActiveObjects) {
