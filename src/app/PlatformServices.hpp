@@ -2,6 +2,7 @@
 // The desktop's platform services, alive for the whole program and registered with the engine.
 #include <memory>
 
+#include "persistence/PlayerSettings.hpp"
 #include "platform/DesktopReviewService.hpp"
 #include "platform/LoggingUrlOpener.hpp"
 #include "platform/SimulatedAdMediation.hpp"
@@ -15,6 +16,7 @@ struct PlatformServices {
     std::unique_ptr<DesktopReviewService> review;
     std::unique_ptr<UrlOpener> urlOpener;  // headless: the logging one, never a browser
     std::unique_ptr<SystemNetworkReachability> network;
+    std::unique_ptr<SettingsStore> settings;  // the player's settings, applied before the first frame
 };
 
 }  // namespace nw

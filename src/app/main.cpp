@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     app.footer(
         "Scenario commands: wait S, press NAME, goto NAME, walk-to NAME, touch down|move|up ID X Y,\n"
         "key down|up KEY, mouse down|up|move X Y, expect scene|active|inactive|gone NAME,\n"
-        "expect text NAME \"TEXT\", expect file /NAME \"CONTENT\", expect log \"TEXT\", dump.\n"
+        "expect text NAME \"TEXT\", expect file /NAME \"CONTENT\", expect log \"TEXT\",\n"
+        "expect color NAME R G B A, expect picture NAME PICTURE, dump.\n"
         "\n"
         "Space saves a screenshot to the data folder as CameraScreenshot.png.\n"
         "\n"

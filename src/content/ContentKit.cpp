@@ -13,6 +13,14 @@ CaptionedButton captionedButton(Scene& scene, GameObject& parent, const std::str
     return {b, label};
 }
 
+CaptionedButton actionButton(Scene& scene, GameObject& layer, const std::string& name,
+                             const std::string& captionName) {
+    CaptionedButton b = captionedButton(scene, layer, name, {500, 84}, {320, 92}, {0.1f, 0.1f, 0.1f, 0.8f},
+                                        {captionName.empty() ? name + "_text" : captionName, "", 32});
+    b.object().setActive(false);
+    return b;
+}
+
 Text& messageLabel(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center,
                    glm::vec2 size, int fontSize, glm::vec4 ink) {
     Text& t = ui::label(scene, parent, name, center, size, "", fontSize, glm::vec4(glm::vec3(ink), 0.0f));

@@ -60,6 +60,11 @@ struct CaptionedButton {
 CaptionedButton captionedButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center,
                                 glm::vec2 size, glm::vec4 face, const Caption& caption);
 
+// A hidden action button ("Take pill", "Open door" ...): one size for a thumb, and one place on
+// screen, which the player rig's ActionButtons keeps (register the button there).
+CaptionedButton actionButton(Scene& scene, GameObject& layer, const std::string& name,
+                             const std::string& captionName = "");
+
 // A label whose text the component C writes: C's `text` is the label.
 template <class C>
 C& labelFor(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,

@@ -1,4 +1,5 @@
 #include "content/ContentKit.hpp"
+#include "content/MenuFocusKit.hpp"
 #include "content/Scenes.hpp"
 #include "frontend/boot/SaveLanguage.hpp"
 #include "frontend/boot/UnreadableSaveNotice.hpp"
@@ -26,6 +27,7 @@ void buildLanguageScene(Scene& scene) {
     auto& notice = scene.createObject("UnreadableSaveNotice").addComponent<UnreadableSaveNotice>();
     notice.label = Ref<Text>(ui::label(scene, canvas, "text_unreadable_save", {640, 110}, {1160, 130}, "", 24,
                                        {1.0f, 0.85f, 0.6f, 1.0f}));
+    kit::keyboardFocus(scene, {&canvas});  // arrow keys and gamepad
 }
 
 }  // namespace nw

@@ -1,4 +1,5 @@
 #include "content/ContentKit.hpp"
+#include "content/PauseKit.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/media/Sounds.hpp"
@@ -176,6 +177,8 @@ void buildMenuScene(Scene& scene) {
     story.sound_button = survival.sound_button = more.sound_button = m.click;
     survival.ads = more.ads = ads;
     addStoryLevel(m, story, survival.gameObject(), more.gameObject());
+
+    kit::menuOptions(scene, canvas, language);  // settings and quit
 
     GameObject& banner = scene.createObject("BannerMenu");
     banner.addComponent<BannerMenu>().ads = ads;

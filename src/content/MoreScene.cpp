@@ -1,4 +1,5 @@
 #include "content/ContentKit.hpp"
+#include "content/MenuFocusKit.hpp"
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/media/Sounds.hpp"
@@ -191,6 +192,7 @@ void buildMoreScene(Scene& scene) {
     kit::press(s.button("Button_MENU", {90, 650}, {110, 70}, ui::caption("menu_arrow", "<", kDark)),
                &Button_MENU::Menu)
         .sound_button = s.click;
+    kit::keyboardFocus(scene, {&canvas}, {"button_no", "Button_MENU"});  // arrow keys and gamepad
 }
 
 }  // namespace nw

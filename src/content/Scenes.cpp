@@ -16,6 +16,7 @@ void registerScenes(Engine& engine) {
     engine.registerScene("Scene_2", buildScene2);
     engine.registerScene("Scene_3", buildScene3);
     engine.registerScene("Scene_4", buildScene4);
+    engine.registerScene("Scene_5", buildScene5);
     for (const char* later : {"Scene_3", "Scene_4", "Scene_5"})
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);

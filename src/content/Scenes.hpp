@@ -20,6 +20,7 @@ void buildScene1(Scene& scene);
 void buildScene2(Scene& scene);
 void buildScene3(Scene& scene);
 void buildScene4(Scene& scene);
+void buildScene5(Scene& scene);
 void buildChapterPlaceholderScene(Scene& scene);
 void buildDeviceTestScene(Scene& scene);  // the window device's own check
 void buildHouseNightScene(Scene& scene);  // the dark house, flashlight on: measured in the window

@@ -1,5 +1,6 @@
 // "Survival_Menu": choose a difficulty, read what it means, and start a run.
 #include "content/ContentKit.hpp"
+#include "content/MenuFocusKit.hpp"
 #include "content/Scenes.hpp"
 #include "content/media/Sounds.hpp"
 #include "engine/Audio.hpp"
@@ -207,6 +208,8 @@ void buildSurvivalMenuScene(Scene& scene) {
     mapsAndAdvice(menu);
     hints(menu);
     playAndExits(menu);
+    // Arrow keys and gamepad; nothing under the loading screen.
+    kit::keyboardFocus(scene, {&canvas}, {"ButtonMenu"}, {"bloqueo_pantalla", "LoadingScreen"});
 }
 
 }  // namespace nw

@@ -1,6 +1,9 @@
 // "Survival_1": one run in the shared house. The player wakes in the bedroom and must find the keys,
 // in the order drawn for this run, to leave through the main door.
+#include "content/MenuFocusKit.hpp"
+#include "content/PauseKit.hpp"
 #include "content/Scenes.hpp"
+#include "content/SoundCaptionsKit.hpp"
 #include "content/UiKit.hpp"
 #include "content/survival/SurvivalRun.hpp"
 #include "survival/run/DespertarSurvival.hpp"
@@ -66,6 +69,12 @@ void buildSurvivalRunScene(Scene& scene) {
     survival_run::dressDeath(run);
     survival_run::dressNotes(run);
     buildWakeUp(run);
+    run.rig.lookHint->language = run.vars;
+    kit::soundCaptions(scene, run.vars);
+    kit::pauseMenu(scene, run.vars, "Survival_Menu");
+    // The defeat screen's buttons walk with the arrow keys or a gamepad too, never under the pause.
+    if (GameObject* defeat = scene.find("DefeatCanvas"))
+        kit::keyboardFocus(scene, {defeat}, {}, {"PauseScreen"});
 }
 
 }  // namespace nw

@@ -20,16 +20,24 @@ void JoyStickLook::holdPitch(float clamp, float eulerX) {
     transform().setEulerAngles(e);
 }
 
-glm::vec2 JoyStickLook::drag() const {
+glm::vec2 JoyStickLook::turn() const {
     const Input& in = engine().input();
-    return TouchField->TouchDist + glm::vec2(in.axis("LookX"), in.axis("LookY")) * stickPixelsPerFrame;
+    // Distances moved this frame (the pad's finger, the captured mouse) and the stick's rate.
+    const glm::vec2 drag = TouchField->TouchDist + in.mouseLook();
+    const glm::vec2 stick = glm::vec2(in.axis("LookX"), in.axis("LookY")) * stickPixelsPerFrame;
+    glm::vec2 degrees = (drag * kDragSeconds + stick * deltaTime()) * mouseSensitivity;
+    if (settings) {
+        degrees *= settings->lookSensitivity;
+        if (settings->invertLook) degrees.y = -degrees.y;
+    }
+    return degrees;
 }
 
 void JoyStickLook::update() {
     if (!TouchField) return;  // the pad was destroyed to end the chapter: nothing to look with
-    const glm::vec2 d = drag();
-    const float yaw = d.x * mouseSensitivity * deltaTime();
-    float pitch = d.y * mouseSensitivity * deltaTime();
+    const glm::vec2 t = turn();
+    const float yaw = t.x;
+    float pitch = t.y;
     xAxisClamp += pitch;
     // Hold the sum at the limit rather than letting it grow, so the opposite drag answers at once.
     if (xAxisClamp > kPitchLimitDegrees) {

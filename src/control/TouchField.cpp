@@ -21,12 +21,17 @@ void TouchField::onDisable() {
 }
 
 void TouchField::update() {
+    // After frames this pad did not see (the game was paused), the finger's wander in the meantime
+    // is no drag: the view would jump.
+    const unsigned long frame = engine().time().frameCount();
+    const bool missedFrames = seenFrame_ != 0 && frame > seenFrame_ + 1;
+    seenFrame_ = frame;
     if (!Pressed) {
         TouchDist = glm::vec2(0.0f);
         return;
     }
     const glm::vec2 position = PointerPosition(engine().input(), PointerId, PointerOld);
-    TouchDist = position - PointerOld;
+    TouchDist = missedFrames ? glm::vec2(0.0f) : position - PointerOld;
     PointerOld = position;
 }
 

@@ -19,6 +19,9 @@ public:
     void onPointerUp(const PointerEvent& e) override;
     // Hidden while held: no stale drag keeps turning the view.
     void onDisable() override;
+
+private:
+    unsigned long seenFrame_ = 0;  // the last frame this pad updated in
 };
 
 }  // namespace nw

@@ -7,6 +7,7 @@ namespace nw {
 void AudioSource::play() {
     playing_ = true;
     startedAt_ = engine().time().time();
+    engine().noteSoundStarted(*this);
     if (AudioDevice* d = engine().audio()) d->play(*this);
 }
 

@@ -26,6 +26,7 @@ public:
     virtual ~AudioDevice() = default;
     virtual void play(const AudioSource& source) = 0;
     virtual void stop(const AudioSource& source) = 0;
+    virtual void setPaused(bool /*paused*/) {}  // hold every playing sound where it is, or go on
 };
 
 class AudioSource final : public Component {
@@ -34,6 +35,7 @@ public:
     bool loop = false;
     bool playOnAwake = false;
     float volume = 1.0f;
+    bool ambience = false;  // the house's background: the effects volume leaves it alone
 
     void play();
     void stop();

@@ -41,6 +41,8 @@ public:
     virtual void onPostRender() {}  // after the camera on this object rendered the frame
     virtual void onDestroy() {}     // once, at the end of the frame the component or object is destroyed
     virtual void references(References& /*r*/) const {}  // at load, before awake: Refs the builder sets
+    // true: starts, updates and routines go on while the game is paused (the pause screens)
+    virtual bool runsWhilePaused() const { return false; }
 
     // --- the surface a component may use ---
     GameObject& gameObject() const { return *owner_; }

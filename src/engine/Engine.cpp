@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Audio.hpp"
 #include "engine/Ui.hpp"
 
 namespace nw {
@@ -34,6 +35,7 @@ void Engine::loadSceneNow(const std::string& name) {
     }
     pointerTargets_.clear();
     failuresLogged_.clear();  // a new scene: its failures are news again
+    setPaused(false);
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, name);
     physicsDebt_ = 0.0f;
@@ -43,24 +45,44 @@ void Engine::loadSceneNow(const std::string& name) {
     scene_->load();
 }
 
+void Engine::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (audio_) audio_->setPaused(paused);
+    log_.write(paused ? "Game paused" : "Game resumed");
+}
+
+void Engine::noteSoundStarted(AudioSource& source) {
+    soundsStarted_.emplace_back(&source);
+}
+
+void Engine::requestQuit() {
+    quitRequested_ = true;
+    log_.write("Quit requested");
+}
+
 void Engine::frame(float dt) {
     if (!scene_) return;
-    time_.advance(dt);
+    // Pausing takes effect from the next frame: the frame that paused has run with its time.
+    const bool paused = paused_;
+    time_.advance(dt, paused);
     Scene& s = *scene_;
-    s.runStarts();
-    physicsDebt_ += dt;
-    int steps = 0;
-    constexpr int kMaxSteps = 8;  // a long stall must not spiral into ever more physics
-    while (physicsDebt_ + 1e-6f >= kFixedStep && steps < kMaxSteps) {
-        s.runPhysicsStep(kFixedStep);
-        physicsDebt_ -= kFixedStep;
-        ++steps;
+    s.runStarts(paused);
+    if (!paused) {
+        physicsDebt_ += dt;
+        int steps = 0;
+        constexpr int kMaxSteps = 8;  // a long stall must not spiral into ever more physics
+        while (physicsDebt_ + 1e-6f >= kFixedStep && steps < kMaxSteps) {
+            s.runPhysicsStep(kFixedStep);
+            physicsDebt_ -= kFixedStep;
+            ++steps;
+        }
+        if (steps == kMaxSteps) physicsDebt_ = 0.0f;
     }
-    if (steps == kMaxSteps) physicsDebt_ = 0.0f;
     processInput();
-    s.runUpdates();
-    s.runRoutines();
-    s.runLateUpdates();
+    s.runUpdates(paused);
+    s.runRoutines(paused);
+    s.runLateUpdates(paused);
     if (render_) {
         render_(s);
     } else {
@@ -69,6 +91,7 @@ void Engine::frame(float dt) {
     }
     s.flushDestroyed();
     input_.endFrame();
+    soundsStarted_.clear();
     if (!pending_.empty()) {
         const std::string next = pending_;
         pending_.clear();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DeviceSettings.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Paths.hpp"
@@ -20,6 +21,13 @@
 namespace nw {
 
 class AudioDevice;
+class AudioSource;
+
+#if defined(__ANDROID__) || (defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+inline constexpr bool kDesktop = false;
+#else
+inline constexpr bool kDesktop = true;
+#endif
 
 struct Screen {
     int width = 1280, height = 720;
@@ -50,6 +58,18 @@ public:
     void frame(float dt);
     static constexpr float kFixedStep = 0.02f;
 
+    // --- pause: game time stands still; only components that run while paused think ---
+    // Paused, a frame runs no physics and no other component's start, update or routine, and the
+    // sound device holds what plays. A scene load always starts running.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    // --- leaving the game (the desktop's Quit); the device ends its loop at the end of the frame ---
+    void requestQuit();
+    bool quitRequested() const { return quitRequested_; }
+    // Phones close apps themselves: the game offers no Quit there.
+    static constexpr bool kOffersQuit = kDesktop;
+
     // --- the surface components read ---
     Time& time() { return time_; }
     Log& log() { return log_; }
@@ -59,9 +79,13 @@ public:
     Services& services() { return services_; }
     Paths& paths() { return paths_; }
     Screen& screen() { return screen_; }
+    DeviceSettings& deviceSettings() { return deviceSettings_; }
     AudioDevice* audio() const { return audio_; }
     void setAudio(AudioDevice* device) { audio_ = device; }
     void setRenderHook(RenderHook hook) { render_ = std::move(hook); }
+    // The sounds started this frame so far (captions of sounds read them in their late update).
+    const std::vector<Ref<AudioSource>>& soundsStarted() const { return soundsStarted_; }
+    void noteSoundStarted(AudioSource& source);
 
     std::shared_ptr<RenderTarget> getTemporaryTarget(int width, int height, int depthBits);
     void releaseTemporaryTarget(const std::shared_ptr<RenderTarget>& target);
@@ -89,8 +113,12 @@ private:
     Services services_;
     Paths paths_;
     Screen screen_;
+    DeviceSettings deviceSettings_;
+    bool paused_ = false;
+    bool quitRequested_ = false;
     AudioDevice* audio_ = nullptr;
     RenderHook render_;
+    std::vector<Ref<AudioSource>> soundsStarted_;
     float physicsDebt_ = 0.0f;
     std::map<int, Ref<Component>> pointerTargets_;  // pointer id -> element it pressed
 };

@@ -157,15 +157,15 @@ void Scene::deactivate(Component& c) {
     }
 }
 
-void Scene::runStarts() {
+void Scene::runStarts(bool paused) {
     if (pendingStart_.empty()) return;
     std::vector<Component*> due;
     due.swap(pendingStart_);
     for (std::size_t i = 0; i < due.size(); ++i) {
         Component* c = due[i];
         if (c->started_ || c->destroyMarked_) continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled()) {
-            pendingStart_.push_back(c);  // starts once it is first active and enabled
+        if (!c->awoken_ || !c->isActiveAndEnabled() || (paused && !c->runsWhilePaused())) {
+            pendingStart_.push_back(c);  // starts once it is first active and enabled (and the game runs)
             continue;
         }
         c->started_ = true;
@@ -177,21 +177,23 @@ void Scene::runPhysicsStep(float) {
     physics_.step();
 }
 
-void Scene::runUpdates() {
+void Scene::runUpdates(bool paused) {
     const std::size_t n = updateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
         // enabledCalled_ is exactly "active in the hierarchy and enabled", without touching the object.
         if (c->noUpdate_ || !c->started_ || c->destroyMarked_ || !c->enabledCalled_) continue;
+        if (paused && !c->runsWhilePaused()) continue;
         engine_.guard("update", c, [&] { c->update(); });
     }
 }
 
-void Scene::runLateUpdates() {
+void Scene::runLateUpdates(bool paused) {
     const std::size_t n = lateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = lateList_[i];
         if (c->noLateUpdate_ || !c->started_ || c->destroyMarked_ || !c->enabledCalled_) continue;
+        if (paused && !c->runsWhilePaused()) continue;
         engine_.guard("lateUpdate", c, [&] { c->lateUpdate(); });
     }
 }
@@ -269,11 +271,12 @@ bool Scene::resumeRoutine(RoutineSlot& slot) {
     return !h.done();
 }
 
-void Scene::runRoutines() {
+void Scene::runRoutines(bool paused) {
     const unsigned long frame = engine_.time().frameCount();
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (!routines_[i].owner) continue;
+        if (paused && !routines_[i].owner->runsWhilePaused()) continue;
         if (routines_[i].startedFrame >= frame) continue;  // set up this frame: resumes next frame
         RoutineSlot slot = routines_[i];
         if (!resumeRoutine(slot)) routines_[i].owner = Ref<Component>();

@@ -47,11 +47,12 @@ public:
     // After the builder wired the scene: logs each required reference left unset, then awake + onEnable
     // for everything active.
     void load();
-    void runStarts();
+    // With `paused`, only components that run while paused take part; the others wait, untouched.
+    void runStarts(bool paused = false);
     void runPhysicsStep(float dt);
-    void runUpdates();
-    void runRoutines();
-    void runLateUpdates();
+    void runUpdates(bool paused = false);
+    void runRoutines(bool paused = false);
+    void runLateUpdates(bool paused = false);
     void runPostRender(GameObject& cameraObject);
     void flushDestroyed();
 

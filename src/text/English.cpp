@@ -60,6 +60,9 @@ constexpr Entry kEnglish[] = {
     // the basement call
     {TextId::CallCableLooseBasement, "The cable is loose again, I have to..."},
     {TextId::CallGoDownToBasement, "go down to the basement and fix it now!"},
+    // the last night's note and the end screen
+    {TextId::LeaveNote, "Leave note"},
+    {TextId::ThanksForPlaying, "THANK YOU FOR PLAYING"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Take"},
@@ -124,6 +127,40 @@ constexpr Entry kEnglish[] = {
 
     // --- the notice of a save that could not be read (language choice)
     {TextId::LanguageOldSaveUnreadable, "Your earlier progress could not be read. The old file was kept as:"},
+    // --- pause, settings, controls and captions for sounds
+    {TextId::PauseTitle, "PAUSED"},
+    {TextId::PauseResume, "RESUME"},
+    {TextId::PauseSettings, "SETTINGS"},
+    {TextId::PauseLeave, "LEAVE"},
+    {TextId::MenuQuit, "QUIT"},
+    {TextId::MenuSettings, "SETTINGS"},
+    {TextId::SettingsTitle, "SETTINGS"},
+    {TextId::SettingsMasterVolume, "Master volume"},
+    {TextId::SettingsEffectsVolume, "Effects volume"},
+    {TextId::SettingsLookSensitivity, "Look sensitivity"},
+    {TextId::SettingsInvertLook, "Invert vertical look"},
+    {TextId::SettingsBrightness, "Brightness"},
+    {TextId::SettingsCaptions, "Captions for sounds"},
+    {TextId::SettingsFullscreen, "Fullscreen"},
+    {TextId::SettingsMouseLook, "Mouse look (captured)"},
+    {TextId::SettingsMoveKeys, "Walking keys"},
+    {TextId::SettingsPressAKey, "Press a key..."},
+    {TextId::SettingsOn, "ON"},
+    {TextId::SettingsOff, "OFF"},
+    {TextId::SettingsBack, "BACK"},
+    {TextId::SettingsBrightnessHint, "Raise it until every square is just visible"},
+    {TextId::LookPadHint, "Drag here to look around"},
+    {TextId::CaptionPhoneRinging, "[telephone ringing]"},
+    {TextId::CaptionDoorSlam, "[a door slams]"},
+    {TextId::CaptionScream, "[a scream]"},
+    {TextId::CaptionFootsteps, "[footsteps]"},
+    {TextId::CaptionClock, "[the clock strikes]"},
+    {TextId::CaptionDoorCreak, "[a door creaks open]"},
+    {TextId::CaptionLockedRattle, "[a locked handle rattles]"},
+    {TextId::CaptionHeartbeat, "[a slow heartbeat]"},
+    {TextId::CaptionGlassBreak, "[glass shatters]"},
+    {TextId::CaptionKnock, "[heavy knocking]"},
+    {TextId::CaptionRunningSteps, "[someone running upstairs]"},
 };
 }  // namespace
 

@@ -61,6 +61,9 @@ constexpr Entry kSpanish[] = {
     // the basement call
     {TextId::CallCableLooseBasement, "Ya está otra vez el cable suelto, tengo que..."},
     {TextId::CallGoDownToBasement, "bajar al sótano y arreglarlo ya!"},
+    // the last night's note and the end screen
+    {TextId::LeaveNote, "Dejar nota"},
+    {TextId::ThanksForPlaying, "GRACIAS POR JUGAR"},
 
     // --- survival mode
     {TextId::TakeFlashlight, "Coger"},
@@ -127,6 +130,40 @@ constexpr Entry kSpanish[] = {
     // --- the notice of a save that could not be read (language choice)
     {TextId::LanguageOldSaveUnreadable,
      "No se pudo leer tu progreso anterior. El archivo antiguo se guardó como:"},
+    // --- pause, settings, controls and captions for sounds
+    {TextId::PauseTitle, "PAUSA"},
+    {TextId::PauseResume, "CONTINUAR"},
+    {TextId::PauseSettings, "AJUSTES"},
+    {TextId::PauseLeave, "SALIR AL MENÚ"},
+    {TextId::MenuQuit, "SALIR"},
+    {TextId::MenuSettings, "AJUSTES"},
+    {TextId::SettingsTitle, "AJUSTES"},
+    {TextId::SettingsMasterVolume, "Volumen general"},
+    {TextId::SettingsEffectsVolume, "Volumen de efectos"},
+    {TextId::SettingsLookSensitivity, "Sensibilidad de la vista"},
+    {TextId::SettingsInvertLook, "Invertir vista vertical"},
+    {TextId::SettingsBrightness, "Brillo"},
+    {TextId::SettingsCaptions, "Subtítulos de sonidos"},
+    {TextId::SettingsFullscreen, "Pantalla completa"},
+    {TextId::SettingsMouseLook, "Mirar con el ratón (capturado)"},
+    {TextId::SettingsMoveKeys, "Teclas para caminar"},
+    {TextId::SettingsPressAKey, "Pulsa una tecla..."},
+    {TextId::SettingsOn, "SÍ"},
+    {TextId::SettingsOff, "NO"},
+    {TextId::SettingsBack, "VOLVER"},
+    {TextId::SettingsBrightnessHint, "Súbelo hasta que se vean todos los cuadros"},
+    {TextId::LookPadHint, "Arrastra aquí para mirar"},
+    {TextId::CaptionPhoneRinging, "[teléfono sonando]"},
+    {TextId::CaptionDoorSlam, "[un portazo]"},
+    {TextId::CaptionScream, "[un grito]"},
+    {TextId::CaptionFootsteps, "[pasos]"},
+    {TextId::CaptionClock, "[el reloj da la hora]"},
+    {TextId::CaptionDoorCreak, "[una puerta cruje al abrirse]"},
+    {TextId::CaptionLockedRattle, "[un picaporte cerrado]"},
+    {TextId::CaptionHeartbeat, "[un latido lento]"},
+    {TextId::CaptionGlassBreak, "[se rompe un cristal]"},
+    {TextId::CaptionKnock, "[golpes en una puerta]"},
+    {TextId::CaptionRunningSteps, "[alguien corre arriba]"},
 };
 }  // namespace
 

@@ -60,6 +60,9 @@ enum class TextId : std::size_t {
     // the basement call
     CallCableLooseBasement,
     CallGoDownToBasement,
+    // the last night's note and the end screen
+    LeaveNote,
+    ThanksForPlaying,
 
     // --- survival mode
     TakeFlashlight,
@@ -124,6 +127,40 @@ enum class TextId : std::size_t {
 
     // --- the notice of a save that could not be read (language choice)
     LanguageOldSaveUnreadable,
+    // --- pause, settings, controls and captions for sounds
+    PauseTitle,
+    PauseResume,
+    PauseSettings,
+    PauseLeave,
+    MenuQuit,
+    MenuSettings,
+    SettingsTitle,
+    SettingsMasterVolume,
+    SettingsEffectsVolume,
+    SettingsLookSensitivity,
+    SettingsInvertLook,
+    SettingsBrightness,
+    SettingsCaptions,
+    SettingsFullscreen,
+    SettingsMouseLook,
+    SettingsMoveKeys,
+    SettingsPressAKey,
+    SettingsOn,
+    SettingsOff,
+    SettingsBack,
+    SettingsBrightnessHint,
+    LookPadHint,
+    CaptionPhoneRinging,
+    CaptionDoorSlam,
+    CaptionScream,
+    CaptionFootsteps,
+    CaptionClock,
+    CaptionDoorCreak,
+    CaptionLockedRattle,
+    CaptionHeartbeat,
+    CaptionGlassBreak,
+    CaptionKnock,
+    CaptionRunningSteps,
 
     Count
 };

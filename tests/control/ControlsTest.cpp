@@ -163,6 +163,68 @@ TEST_F(ControlsTest, DraggingRightTurnsTheWholeBodyRight) {
     EXPECT_GT(body->transform().forward().x, 0.5f);
 }
 
+// A drag is a distance, not a rate: the same 300-pixel swipe, split into however many frames the
+// machine draws in a quarter of a second, turns the view by the same angle at any frame rate.
+TEST_F(ControlsTest, TheSameDragTurnsTheSameAngleAtAnyFrameRate) {
+    for (const float fps : {20.0f, 30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        build();
+        const float dt = 1.0f / fps;
+        down(1, kPadCentre);
+        frames(1, dt);
+        const int steps = static_cast<int>(fps / 4.0f);
+        for (int i = 1; i <= steps; ++i) {
+            move(1, kPadCentre + glm::vec2(-300.0f * static_cast<float>(i) / static_cast<float>(steps), 0.0f));
+            frames(1, dt);
+        }
+        // 300 px at 1 degree per pixel (the fixture's 60 degrees per pixel per second x 1/60 s).
+        EXPECT_NEAR(body->transform().eulerAngles().y, 60.0f, 0.05f);
+        up(1, kPadCentre);
+        frames(1, dt);
+    }
+}
+
+// The gamepad's right stick is a rate: held over the same second, it turns the same at any frame
+// rate; and the player's sensitivity scales both the stick and the drag, inversion flips the pitch.
+TEST_F(ControlsTest, TheStickTurnsByTimeAndThePlayersSettingsScaleTheLook) {
+    for (const float fps : {20.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        build();
+        engine.input().setAxis("LookX", 0.25f);
+        runFor(1.0f, 1.0f / fps);
+        engine.input().setAxis("LookX", 0.0f);
+        // 0.25 x 12 px x 60 degrees per pixel per second over one second.
+        EXPECT_NEAR(body->transform().eulerAngles().y, 180.0f, 0.5f);
+    }
+    build();
+    PlayerSettings settings;
+    settings.lookSensitivity = 2.0f;
+    settings.invertLook = true;
+    look->settings = &settings;
+    down(1, kPadCentre);
+    frames(1);
+    move(1, kPadCentre + glm::vec2(20, 10));
+    frames(1);
+    EXPECT_NEAR(body->transform().eulerAngles().y, 40.0f, 0.01f);
+    EXPECT_NEAR(look->xAxisClamp, -20.0f, 1e-3f);  // up the screen looks down when inverted
+}
+
+// A finger that wanders over the pause screen turns nothing, then or when the game resumes.
+TEST_F(ControlsTest, AFingerMovedWhileThePauseLastsDoesNotJumpTheView) {
+    build();
+    down(1, kPadCentre);
+    frames(1);
+    engine.setPaused(true);
+    move(1, kPadCentre + glm::vec2(200, 0));
+    frames(30);
+    engine.setPaused(false);
+    frames(1);
+    EXPECT_NEAR(body->transform().eulerAngles().y, 0.0f, 1e-3f);
+    move(1, kPadCentre + glm::vec2(210, 0));  // from here on it drags as ever
+    frames(1);
+    EXPECT_NEAR(body->transform().eulerAngles().y, 10.0f, 0.01f);
+}
+
 TEST_F(ControlsTest, PitchStopsAtStraightUpAndTiltsBackAtOnce) {
     build();
     down(1, kPadCentre);

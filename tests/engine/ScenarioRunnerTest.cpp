@@ -99,6 +99,18 @@ TEST_F(ScenarioRunnerTest, ExpectColorReadsAButtonsNormalColourOrALabelsColour) 
     EXPECT_FALSE(run("expect color nothing 1 1 1 1\n").ok);
 }
 
+TEST_F(ScenarioRunnerTest, ExpectPictureReadsTheNameOfThePictureAnImageShows) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "gracias_spanish";
+    engine.scene()->find("ok_button")->addComponent<Image>().sprite = sprite;
+    EXPECT_TRUE(run("expect picture ok_button gracias_spanish\n").ok);
+    const auto r = run("expect picture ok_button thanks_english\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("the image shows 'gracias_spanish'"), std::string::npos) << r.message;
+    EXPECT_FALSE(run("expect picture label thanks_english\n").ok);  // a label, no image
+    EXPECT_FALSE(run("expect picture ok_button\n").ok);
+}
+
 TEST_F(ScenarioRunnerTest, QuotedTextTakesALineBreakAsBackslashN) {
     engine.scene()->find("label")->getComponent<Text>()->text = "two \n lines";
     EXPECT_TRUE(run("expect text label \"two \\n lines\"\n").ok);

@@ -3,11 +3,15 @@
 #include "content/UiKit.hpp"
 #include "content/media/Pictures.hpp"
 #include "content/media/Sounds.hpp"
+#include "control/ActionButtons.hpp"
 #include "control/JoyStickLook.hpp"
+#include "control/LookPadHint.hpp"
 #include "control/JoyStickPlayer.hpp"
 #include "control/PlayerMove.hpp"
 #include "control/Joystick.hpp"
 #include "control/TouchField.hpp"
+#include "engine/Engine.hpp"
+#include "persistence/PlayerSettings.hpp"
 
 namespace nw {
 
@@ -16,10 +20,26 @@ namespace {
 void buildControls(Scene& scene, PlayerRig& rig) {
     GameObject& canvas = ui::canvas(scene, "ControlsCanvas", 1);
     rig.canvas = canvas;
-    // The look pad first, so the stick (created later) is hit before it where they meet.
-    Image& pad = ui::image(scene, canvas, "TouchField", {960, 360}, {640, 720}, nullptr, {1, 1, 1, 0});
+    // The look pad first, so the stick (created later) is hit before it where they meet. It covers the
+    // right half of any screen shape above a band at the bottom, which the action buttons keep.
+    Image& pad = ui::image(scene, canvas, "TouchField", {0, 0}, {0, 0}, nullptr, {1, 1, 1, 0});
+    auto& padRect = *pad.gameObject().getComponent<RectTransform>();
+    padRect.anchorMin = {0.5f, 0.0f};
+    padRect.anchorMax = {1.0f, 1.0f};
+    padRect.sizeDelta = {0.0f, -PlayerRig::kActionBand};
+    padRect.anchoredPosition = {0.0f, PlayerRig::kActionBand * 0.5f};
     rig.touchpad = pad.gameObject();
-    pad.gameObject().addComponent<TouchField>();
+    auto& field = pad.gameObject().addComponent<TouchField>();
+    auto& hint = pad.gameObject().addComponent<LookPadHint>();
+    hint.pad = field;
+    hint.area = pad;
+    Text& hintLabel = ui::label(scene, pad.gameObject(), "LookPadHintText", {0, 0}, {340, 80}, "", 26,
+                                {1, 1, 1, 0.6f});
+    auto& hintRect = *hintLabel.gameObject().getComponent<RectTransform>();
+    hintRect.anchorMin = hintRect.anchorMax = glm::vec2(0.5f);
+    hint.label = hintLabel;
+    rig.lookHint = hint;
+    rig.actionButtons = canvas.addComponent<ActionButtons>();
     Image& stick = ui::image(scene, canvas, "Joystick", {200, 200}, {240, 240},
                              media::disc("joystick_fondo", 240, true), {1, 1, 1, 0.25f});
     rig.joystick = stick.gameObject();
@@ -91,6 +111,7 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     auto& look = cam.addComponent<JoyStickLook>();
     look.playerBody = player;
     look.mouseSensitivity = PlayerRig::kLookSensitivity;
+    if (auto* settings = scene.engine().services().find<SettingsStore>()) look.settings = &settings->values();
     return rig;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The player: an object tagged "Player" with its character controller and body, the camera at eye
 // height with the flashlight in hand, and the on-screen controls (the stick bottom-left, the look
-// pad over the right half of the screen) on their own canvas, plus the movement block.
+// pad over the right half of the screen above the action buttons' band) on their own canvas, plus the movement block.
+#include "control/ActionButtons.hpp"
 #include "control/Joystick.hpp"
+#include "control/LookPadHint.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Render.hpp"
 #include "engine/Scene.hpp"
@@ -14,6 +16,7 @@ struct PlayerRig {
     static constexpr float kEyeHeight = 1.6f;
     static constexpr float kMovementSpeed = 2.5f;    // metres per second at full deflection
     static constexpr float kLookSensitivity = 8.0f;  // degrees per pixel per second
+    static constexpr float kActionBand = 140.0f;     // canvas units at the bottom the look pad leaves free
 
     Ref<GameObject> player;  // tagged "Player"
     Ref<CharacterController> controller;
@@ -27,6 +30,8 @@ struct PlayerRig {
     Ref<Joystick> stick;
     Ref<GameObject> touchpad;
     Ref<GameObject> movementBlock;  // while active the stick cannot be touched
+    Ref<ActionButtons> actionButtons;  // the action buttons' one place and the interact key
+    Ref<LookPadHint> lookHint;         // its language is the scene's state holder, set by the scene
 };
 
 // Builds the rig standing at `at` (feet) facing `yawDegrees` (0 looks north, +z).

@@ -1,5 +1,7 @@
 #include "content/story/ChapterScene.hpp"
 
+#include "content/PauseKit.hpp"
+#include "content/SoundCaptionsKit.hpp"
 #include "content/UiKit.hpp"
 #include "content/media/Pictures.hpp"
 #include "engine/Physics.hpp"
@@ -46,10 +48,9 @@ ChapterScene::ChapterScene(Scene& s) : scene(s), house(buildHouse(s)) {
     bedView.addComponent<Camera>().depth = -1.0f;
     canvas = ui::canvas(scene, "ChapterCanvas", 2);    // above the controls
     overlays = ui::canvas(scene, "OverlayCanvas", 5);  // above the chapter's own layer
-}
-
-void ChapterScene::holdToBottomMiddle(GameObject& element) {
-    reanchor(*element.getComponent<RectTransform>(), {0.5f, 0.0f}, {0.5f, 0.0f});
+    rig.lookHint->language = variables;
+    kit::soundCaptions(scene, variables);
+    kit::pauseMenu(scene, variables, "Menu");
 }
 
 void ChapterScene::stretchAcross(GameObject& element) {
@@ -57,10 +58,8 @@ void ChapterScene::stretchAcross(GameObject& element) {
 }
 
 kit::CaptionedButton ChapterScene::actionButtonOn(GameObject& layer, const std::string& name) {
-    kit::CaptionedButton b = kit::captionedButton(scene, layer, name, {640, 150}, {380, 90},
-                                                  {0.1f, 0.1f, 0.1f, 0.8f}, {name + "_text", "", 34});
-    holdToBottomMiddle(b.object());
-    b.object().setActive(false);
+    kit::CaptionedButton b = kit::actionButton(scene, layer, name);
+    if (&layer == canvas.get()) rig.actionButtons->actions.emplace_back(b.button);
     return b;
 }
 
@@ -154,7 +153,7 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     RectTransform& close = *c.gameObject().getComponent<RectTransform>();
     close.anchoredPosition = {1100 - kLayout.x * 0.5f, 80};
     reanchor(close, {1.0f, 0.0f}, {1.0f, 0.0f});  // in the bottom right corner of any shape
-    o.gameObject().getComponent<RectTransform>()->anchoredPosition = {0, 250};  // clear of a door's button
+    rig.actionButtons->closers.emplace_back(c.gameObject().getComponent<Button>());
     for (DiaryButton* b : {static_cast<DiaryButton*>(&o), static_cast<DiaryButton*>(&c)}) {
         b->variables = variables;
         b->diario = es;

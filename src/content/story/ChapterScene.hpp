@@ -60,9 +60,8 @@ public:
     // The sound a story component plays, on an object of its own.
     AudioSource& sound(const std::string& name, media::Sound clip, bool loop = false);
 
-    // The chapter's screen layout is drawn for 1280x720; these keep an element where it stands there
-    // and hold it to the bottom middle (buttons) or across the width (messages) of any other shape.
-    static void holdToBottomMiddle(GameObject& element);
+    // The chapter's screen layout is drawn for 1280x720; this keeps a message where it stands there,
+    // across the width of any other shape (the action buttons have their one place from the kit).
     static void stretchAcross(GameObject& element);
 
 private:

@@ -69,8 +69,9 @@ void salonClock(Run& run) {
                   .addComponent<TriggerClockSAlon>();
     t.musicSource = Ref<AudioSource>(
         kit::sound(run.scene, "reloj_campanada", media::sound(media::Sound::ClockChime), &clock));
-    run.scene.createObject("AudioClock").addComponent<AudioClock>().sound_clock =
-        sfx(run, "reloj_tictac", media::Sound::ClockTick);
+    Ref<AudioSource> tick = sfx(run, "reloj_tictac", media::Sound::ClockTick);
+    tick->ambience = true;  // the house's background: the effects volume leaves it alone
+    run.scene.createObject("AudioClock").addComponent<AudioClock>().sound_clock = tick;
 }
 
 // Shards on the kitchen floor by the table, heard as they appear.

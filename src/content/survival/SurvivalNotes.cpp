@@ -93,6 +93,7 @@ Words& paper(Run& run, Papers& p, const PaperPlace& at) {
                              {at.close + "Text", ui::words(Language::English, at.closeCaption), 28});
     centre(closeButton.object(), {0, -kPaper.y * 0.5f + 60});
     closeButton.object().setActive(false);
+    run.rig.actionButtons->closers.emplace_back(closeButton.button);  // gamepad B closes the paper
     Close& close = kit::press<Close>(closeButton.button, &Close::CloseNote);
     close.button_text = Ref<Text>(closeButton.caption);
 

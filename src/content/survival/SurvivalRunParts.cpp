@@ -2,27 +2,11 @@
 
 namespace nw::survival_run {
 
-namespace {
-glm::vec2 slotCenter(Run::Slot slot) {
-    switch (slot) {
-        case Run::Slot::Door:
-            return {1080, 300};
-        case Run::Slot::Key:
-            return {1080, 200};
-        case Run::Slot::Event:
-            return {1080, 500};
-        case Run::Slot::Note:
-            return {1080, 600};
-        default:
-            return {1080, 400};
-    }
-}
-}  // namespace
-
-kit::CaptionedButton actionButtonAt(Run& run, const std::string& name, Run::Slot slot) {
-    kit::CaptionedButton b = kit::captionedButton(run.scene, *run.hud, name, slotCenter(slot), {260, 80},
-                                                  {0.1f, 0.1f, 0.1f, 0.7f}, {name + "Text", "", 28});
-    b.object().setActive(false);
+kit::CaptionedButton actionButtonAt(Run& run, const std::string& name, Run::Slot /*slot*/) {
+    // At the one place every action button has; two shown at once stack there, so the slots no
+    // longer need places of their own.
+    kit::CaptionedButton b = kit::actionButton(run.scene, *run.hud, name, name + "Text");
+    run.rig.actionButtons->actions.emplace_back(b.button);
     return b;
 }
 

@@ -130,7 +130,7 @@ bool checkShape(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (c == "expect") {
-        if (w.size() < 2) return (error = "expect scene|active|inactive|gone|text|file|log|color ..."), false;
+        if (w.size() < 2) return (error = "expect scene|active|inactive|gone|text|file|log|color|picture ..."), false;
         const std::string& k = w[1];
         if (k == "scene" || k == "active" || k == "inactive" || k == "gone")
             return need(3, "expect KIND NAME");
@@ -142,6 +142,7 @@ bool checkShape(const std::vector<std::string>& w, std::string& error) {
             return true;
         }
         if (k == "log") return need(3, "expect log \"TEXT\"");
+        if (k == "picture") return need(4, "expect picture NAME PICTURE");
         if (k == "color") {
             if (!need(7, "expect color NAME R G B A")) return false;
             for (int i = 3; i < 7; ++i)
@@ -354,6 +355,16 @@ bool ScenarioRunner::execute(const ScenarioCommand& c, std::string& error) {
     if (k == "log") {
         if (engine_.log().contains(w[2])) return true;
         return (error = "no log line contains it"), false;
+    }
+    if (k == "picture") {
+        // The picture an image shows, by its name (the language's pictures differ only in it).
+        GameObject* o = scene->find(w[2]);
+        if (!o) return (error = "no object '" + w[2] + "'"), false;
+        const Image* image = o->getComponent<Image>();
+        if (!image) return (error = "'" + w[2] + "' has no image"), false;
+        const std::string got = image->sprite ? image->sprite->name : std::string();
+        if (got == w[3]) return true;
+        return (error = "the image shows '" + got + "'"), false;
     }
     if (k == "color") {
         // A button's normal colour (the colour its selection mark paints), else a label's colour.

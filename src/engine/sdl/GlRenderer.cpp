@@ -13,7 +13,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::create(const std::string& fontPath, std::string& error) {
-    if (!world_.create(error) || !ui_.create(error)) return false;
+    if (!world_.create(error) || !ui_.create(error) || !gamma_.create(error)) return false;
     std::string fontError;
     if (!ui_.openFont(fontPath, fontError)) engine_.log().write(fontError + " (text will not show)");
     return true;
@@ -109,6 +109,7 @@ void GlRenderer::render(Scene& scene) {
         scene.runPostRender(camera->gameObject());
     }
     ui_.draw(scene, screen);
+    gamma_.apply(screen, engine_.deviceSettings().gamma);
 }
 
 }  // namespace nw

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/GammaPass.hpp"
 #include "engine/sdl/UiPass.hpp"
 #include "engine/sdl/WorldPass.hpp"
 
@@ -40,6 +41,7 @@ private:
     Engine& engine_;
     WorldPass world_;
     UiPass ui_;
+    GammaPass gamma_;
     std::map<const RenderTarget*, Offscreen> offscreen_;
 };
 

@@ -4,13 +4,20 @@
 #include <cstring>
 
 namespace nw {
-namespace {
 
-int volumeOf(const AudioSource& source) {
-    return static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+int MixerAudio::volumeOf(const AudioSource& source) const {
+    const float level =
+        std::clamp(master_, 0.0f, 1.0f) * (source.ambience ? 1.0f : std::clamp(effects_, 0.0f, 1.0f));
+    return static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * level * MIX_MAX_VOLUME);
 }
 
-}  // namespace
+void MixerAudio::setPaused(bool paused) {
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;

@@ -24,6 +24,12 @@ public:
     bool open(std::string& error);
     void play(const AudioSource& source) override;
     void stop(const AudioSource& source) override;
+    void setPaused(bool paused) override;
+    // The player's loudness: every sound by `master`, those not marked ambience also by `effects`.
+    void setLevels(float master, float effects) {
+        master_ = master;
+        effects_ = effects;
+    }
     // Once a frame: channels follow their sources' volume, and a source that is gone goes quiet.
     void update();
 
@@ -36,8 +42,10 @@ private:
     Mix_Chunk* chunkFor(const AudioClipRef& clip);
     bool convert(const AudioClip& clip, std::vector<Uint8>& pcm) const;
     void forget(Chunk& c);
+    int volumeOf(const AudioSource& source) const;
 
     bool open_ = false;
+    float master_ = 1.0f, effects_ = 1.0f;
     int frequency_ = 44100, outChannels_ = 2;
     Uint16 format_ = AUDIO_S16SYS;
     std::map<const AudioClip*, Chunk> chunks_;

@@ -70,6 +70,7 @@ bool SdlDevice::start(std::string& error) {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     engine_.log().write(std::string("video: ") + SDL_GetCurrentVideoDriver() +
                         ", renderer: " + (renderer ? renderer : "unknown"));
+    engine_.deviceSettings().fullscreen = options_.fullscreen || engine_.deviceSettings().fullscreen;
     renderer_ = std::make_unique<GlRenderer>(engine_);
     if (!renderer_->create(engine_.paths().font(), error)) return false;
     input_ = std::make_unique<SdlInput>(engine_.input());
@@ -101,10 +102,23 @@ void SdlDevice::pollEvents() {
     const glm::ivec2 window = window_.size(), screen = window_.drawableSize();
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
-            window_.toggleFullscreen();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+            DeviceSettings& s = engine_.deviceSettings();
+            s.fullscreen = !s.fullscreen;
+        }
         input_->handle(e, window, screen);
     }
+}
+
+void SdlDevice::applySettings() {
+    const DeviceSettings& s = engine_.deviceSettings();
+    if (s.fullscreen != window_.fullscreen()) window_.setFullscreen(s.fullscreen);
+    // The captured mouse turns the view only while the game runs; paused, the pointer is the player's.
+    const bool capture =
+        s.mouseLook && !engine_.paused() && (SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_INPUT_FOCUS);
+    if (capture != static_cast<bool>(SDL_GetRelativeMouseMode()))
+        SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+    if (audio_) audio_->setLevels(s.masterVolume, s.effectsVolume);
 }
 
 void SdlDevice::step(float dt, bool captureThis) {
@@ -112,6 +126,8 @@ void SdlDevice::step(float dt, bool captureThis) {
     engine_.screen() = {std::max(1, screen.x), std::max(1, screen.y)};
     input_->updateSticks();
     engine_.frame(dt);
+    if (engine_.quitRequested()) quit_ = true;
+    applySettings();
     if (audio_) audio_->update();
     if (captureThis) capture();
     window_.present();

@@ -39,6 +39,7 @@ private:
     void openAudio();  // the game plays on without sound, saying why once
     void pollEvents();
     void step(float dt, bool capture);
+    void applySettings();  // what the player set: the window's mode, the captured mouse, loudness
     void capture();
     void noteFrame();
     void reportStats() const;

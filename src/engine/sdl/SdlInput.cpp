@@ -61,6 +61,48 @@ void SdlInput::key(const SDL_KeyboardEvent& e) {
     InputEvent out;
     out.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
     out.key = keyName(e.keysym.sym);
+    if (out.key.empty()) return;
+    input_.placeKey(out.key, placeName(e.keysym.scancode));
+    input_.push(std::move(out));
+}
+
+std::string SdlInput::placeName(SDL_Scancode code) {
+    std::string name = SDL_GetScancodeName(code);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string SdlInput::padButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return "pad_a";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "pad_b";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "pad_x";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "pad_y";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "pad_start";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "pad_back";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "pad_up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "pad_down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "pad_left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "pad_right";
+        default:
+            return "";
+    }
+}
+
+void SdlInput::padButton(const SDL_ControllerButtonEvent& e) {
+    InputEvent out;
+    out.kind = e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+    out.key = padButtonName(e.button);
     if (!out.key.empty()) input_.push(std::move(out));
 }
 
@@ -87,12 +129,28 @@ void SdlInput::handle(const SDL_Event& e, glm::ivec2 window, glm::ivec2 screen) 
         case SDL_MOUSEBUTTONUP:
             // Touches already arrive as fingers; SDL's mouse copies of them would press twice.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (SDL_GetRelativeMouseMode()) break;  // a captured mouse presses nothing on screen
             mouse(static_cast<int>(e.type == SDL_MOUSEBUTTONDOWN ? K::PointerDown : K::PointerUp), e.button.x,
                   e.button.y, window, screen);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            // Captured, the mouse only turns the view: it has no place on the screen.
+            if (SDL_GetRelativeMouseMode())
+                input_.addMouseLook({static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
+            else
                 mouse(static_cast<int>(K::PointerMove), e.motion.x, e.motion.y, window, screen);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            padButton(e.cbutton);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                InputEvent out;
+                out.kind = K::FocusLost;
+                input_.push(std::move(out));
+            }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

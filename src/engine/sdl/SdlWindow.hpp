@@ -17,6 +17,9 @@ public:
 
     bool open(const std::string& title, glm::ivec2 size, bool fullscreen, bool vsync, std::string& error);
     void toggleFullscreen();
+    bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    void setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+    SDL_Window* handle() const { return window_; }
     void setIcon(const std::vector<unsigned char>& squareRgba);  // top row first
     glm::ivec2 size() const;          // in SDL's window units (what mouse events use)
     glm::ivec2 drawableSize() const;  // in pixels
