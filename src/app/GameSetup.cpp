@@ -68,8 +68,8 @@ bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformS
     std::string bad;
     if (!providePlatform(engine, o, platform, bad)) return (error = {2, bad}), false;
     // With --data-dir the settings live in that folder too: a test run never touches the player's.
-    platform.settings = std::make_unique<SettingsStore>(o.dataDir.empty() ? SettingsStore::defaultPath()
-                                                                          : paths.persistent("/settings.json"));
+    platform.settings = std::make_unique<SettingsStore>(
+        o.dataDir.empty() ? SettingsStore::defaultPath() : paths.persistent("/settings.json"));
     platform.settings->load(engine.log());
     platform.settings->applyTo(engine);
     engine.services().provide<SettingsStore>(platform.settings.get());

@@ -174,7 +174,8 @@ TEST_F(ControlsTest, TheSameDragTurnsTheSameAngleAtAnyFrameRate) {
         frames(1, dt);
         const int steps = static_cast<int>(fps / 4.0f);
         for (int i = 1; i <= steps; ++i) {
-            move(1, kPadCentre + glm::vec2(-300.0f * static_cast<float>(i) / static_cast<float>(steps), 0.0f));
+            move(1,
+                 kPadCentre + glm::vec2(-300.0f * static_cast<float>(i) / static_cast<float>(steps), 0.0f));
             frames(1, dt);
         }
         // 300 px at 1 degree per pixel (the fixture's 60 degrees per pixel per second x 1/60 s).

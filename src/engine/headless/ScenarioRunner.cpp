@@ -130,7 +130,8 @@ bool checkShape(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (c == "expect") {
-        if (w.size() < 2) return (error = "expect scene|active|inactive|gone|text|file|log|color|picture ..."), false;
+        if (w.size() < 2)
+            return (error = "expect scene|active|inactive|gone|text|file|log|color|picture ..."), false;
         const std::string& k = w[1];
         if (k == "scene" || k == "active" || k == "inactive" || k == "gone")
             return need(3, "expect KIND NAME");
