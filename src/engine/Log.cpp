@@ -119,6 +119,14 @@ void Log::dropOldest() {
     lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
 }
 
+void Log::setSink(Sink sink) {
+    if (!sink) {
+        sink_ = {};
+        return;
+    }
+    sink_ = [sink = std::move(sink)](LogLevel, const std::string& line) { sink(line); };
+}
+
 void Log::write(LogLevel level, const std::string& line) {
     std::string kept = oneLine(line);
     while (!lines_.empty() && (lines_.size() >= kMaxKeptLines || keptBytes_ + kept.size() > kMaxKeptBytes))

@@ -24,7 +24,8 @@ std::optional<LogLevel> parseLogLevel(std::string_view name);
 
 class Log final {
 public:
-    using Sink = std::function<void(LogLevel, const std::string&)>;
+    using Sink = std::function<void(const std::string&)>;                 // the shown line alone
+    using LevelSink = std::function<void(LogLevel, const std::string&)>;  // with its level
     // Memory bounds: a run that logs every frame for hours must not grow without limit.
     static constexpr std::size_t kMaxKeptLines = 200000;
     static constexpr std::size_t kMaxKeptBytes = 16u << 20;
@@ -41,7 +42,8 @@ public:
 
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& fragment) const;
-    void setSink(Sink sink) { sink_ = std::move(sink); }
+    void setSink(Sink sink);
+    void setLevelSink(LevelSink sink) { sink_ = std::move(sink); }
     void setLevel(LogLevel level) { level_ = level; }
     LogLevel level() const { return level_; }
     bool shows(LogLevel level) const { return level <= level_; }
@@ -55,7 +57,7 @@ private:
 
     std::vector<std::string> lines_;
     std::size_t keptBytes_ = 0;
-    Sink sink_;
+    LevelSink sink_;
     LogLevel level_ = LogLevel::Info;
     std::ofstream file_;
 };

@@ -51,7 +51,7 @@ TEST(LogTest, TheLevelFiltersWhatIsShownButEveryLineIsKept) {
         SCOPED_TRACE(logLevelName(c.level));
         Log log;
         std::vector<std::string> shown;
-        log.setSink(
+        log.setLevelSink(
             [&](LogLevel l, const std::string& line) { shown.push_back(logLevelName(l) + (":" + line)); });
         log.setLevel(c.level);
         log.error("e");
@@ -93,7 +93,7 @@ TEST_F(LogFileTest, AFileThatCannotBeOpenedSaysWhyAndTheLogGoesOn) {
     std::ofstream(dir / "not-a-folder") << "x";
     Log log;
     std::vector<std::string> shown;
-    log.setSink([&](LogLevel, const std::string& line) { shown.push_back(line); });
+    log.setSink([&](const std::string& line) { shown.push_back(line); });
     std::string error;
     EXPECT_FALSE(log.openFile((dir / "not-a-folder" / "nightwake.log").string(), error));
     EXPECT_NE(error.find("not-a-folder"), std::string::npos);
@@ -106,7 +106,7 @@ TEST_F(LogFileTest, AFileThatCannotBeOpenedSaysWhyAndTheLogGoesOn) {
 TEST(LogTest, AnEntryCannotForgeAnotherOnTheOutput) {
     Log log;
     std::vector<std::string> out;
-    log.setSink([&](LogLevel, const std::string& l) { out.push_back(l); });
+    log.setSink([&](const std::string& l) { out.push_back(l); });
     log.write("field \"x\rscenario passed: fake\x1b[2J\" tail");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "field \"x\\x0dscenario passed: fake\\x1b[2J\" tail");

@@ -37,7 +37,7 @@ protected:
     Ref<AudioSource> scream, click;
 
     DeathTest() {
-        engine.log().setSink([this](LogLevel, const std::string& line) { logLines.push_back(line); });
+        engine.log().setSink([this](const std::string& line) { logLines.push_back(line); });
         engine.registerScene("Survival_1", [](Scene& s) { s.createObject("new run"); });
         engine.registerScene("Survival_Menu", [](Scene& s) { s.createObject("menu"); });
     }
