@@ -11,6 +11,7 @@ void registerScenes(Engine& engine) {
     engine.registerScene("More", buildMoreScene);
     engine.registerScene("Survival_Menu", buildSurvivalMenuScene);
     engine.registerScene("Survival_1", buildSurvivalRunScene);
+    engine.registerScene("Records", buildRecordsScene);  // the best times
     engine.registerScene("House", buildHouseScene);
     engine.registerScene("Scene_1", buildScene1);
     engine.registerScene("Scene_2", buildScene2);

@@ -15,6 +15,7 @@ void buildMenuScene(Scene& scene);
 void buildMoreScene(Scene& scene);
 void buildSurvivalMenuScene(Scene& scene);
 void buildSurvivalRunScene(Scene& scene);
+void buildRecordsScene(Scene& scene);
 void buildHouseScene(Scene& scene);
 void buildScene1(Scene& scene);
 void buildScene2(Scene& scene);

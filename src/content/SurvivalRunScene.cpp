@@ -69,12 +69,14 @@ void buildSurvivalRunScene(Scene& scene) {
     survival_run::dressDeath(run);
     survival_run::dressNotes(run);
     buildWakeUp(run);
+    survival_run::dressVictory(run);
     run.rig.lookHint->language = run.vars;
     kit::soundCaptions(scene, run.vars);
     kit::pauseMenu(scene, run.vars, "Survival_Menu");
-    // The defeat screen's buttons walk with the arrow keys or a gamepad too, never under the pause.
+    // The defeat and victory screens' buttons walk with the arrow keys or a gamepad too, never under
+    // the pause.
     if (GameObject* defeat = scene.find("DefeatCanvas"))
-        kit::keyboardFocus(scene, {defeat}, {}, {"PauseScreen"});
+        kit::keyboardFocus(scene, {defeat, scene.find("VictoryCanvas")}, {}, {"PauseScreen"});
 }
 
 }  // namespace nw

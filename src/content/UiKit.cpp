@@ -62,4 +62,14 @@ Button& button(Scene& scene, GameObject& parent, const std::string& name, glm::v
     return img.gameObject().addComponent<Button>();
 }
 
+void keepCentred(GameObject& canvas) {
+    const glm::vec2 centre = canvas.getComponent<Canvas>()->referenceResolution * 0.5f;
+    for (GameObject* child : canvas.children()) {
+        auto* rt = child->getComponent<RectTransform>();
+        if (!rt || rt->anchorMin != glm::vec2(0.0f) || rt->anchorMax != glm::vec2(0.0f)) continue;
+        rt->anchorMin = rt->anchorMax = glm::vec2(0.5f);
+        rt->anchoredPosition -= centre;
+    }
+}
+
 }  // namespace nw::ui

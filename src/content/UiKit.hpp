@@ -35,4 +35,9 @@ Image& image(Scene& scene, GameObject& parent, const std::string& name, glm::vec
 Button& button(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,
                SpriteRef sprite);
 
+// Re-anchors the canvas's elements at its centre, each keeping its place in the 1280 x 720 layout:
+// on a screen of another shape the layout stays in the middle instead of the bottom-left corner.
+// Full-screen elements keep their stretch.
+void keepCentred(GameObject& canvas);
+
 }  // namespace nw::ui

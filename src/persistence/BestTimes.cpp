@@ -28,7 +28,12 @@ float BestTimes::update(int gameMode, float finalTime) const {
     if (slot >= fields.size())
         throw SaveFileError(file_.path() + " has " + std::to_string(fields.size()) + " field(s), field " +
                             std::to_string(slot) + " is missing");
-    const float stored = SaveFile::parseDecimal(fields[slot]);
+    float stored = 0.0f;
+    try {
+        stored = SaveFile::parseDecimal(fields[slot]);
+    } catch (const SaveFileError& e) {
+        throw SaveFileError(file_.path() + " field " + std::to_string(slot) + ": " + e.what());
+    }
     float best = stored;
     if (stored == 0.0f || stored > finalTime) {
         fields[slot] = SaveFile::formatDecimal(finalTime);

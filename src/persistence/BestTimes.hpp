@@ -31,6 +31,8 @@ public:
     bool exists() const { return file_.exists(); }
     // Throws on a missing file, a short one or a time that is not a number.
     Times read() const;
+    // One field (a Field::), throwing the same way: a reader can keep the fields that do read.
+    float readField(std::size_t field) const { return file_.readDecimal(field); }
     // Keeps the faster of the stored time and finalTime (a stored 0 always gives way), writes the file
     // (creating it with "0" in the other fields when missing) and returns the best time.
     float update(int gameMode, float finalTime) const;

@@ -105,6 +105,13 @@ constexpr Entry kEnglish[] = {
     {TextId::PlayAgain, "PLAY AGAIN"},
     {TextId::ExitRun, "EXIT"},
 
+    // --- survival victory and records screen
+    {TextId::TimePlayed, "Time played: "},
+    {TextId::BestTime, "Best time: "},
+    {TextId::RecordsMap1, "MAP 1:"},
+    {TextId::RecordsMap2, "MAP 2:"},
+    {TextId::RecordsBack, "BACK"},
+
     // --- front end
     {TextId::MenuStoryMode, "STORY MODE"},
     {TextId::MenuSurvival, "SURVIVAL"},

@@ -107,6 +107,13 @@ constexpr Entry kSpanish[] = {
     {TextId::PlayAgain, "JUGAR DE NUEVO"},
     {TextId::ExitRun, "SALIR"},
 
+    // --- survival victory and records screen
+    {TextId::TimePlayed, "Tiempo jugado: "},
+    {TextId::BestTime, "Mejor tiempo: "},
+    {TextId::RecordsMap1, "MAPA 1:"},
+    {TextId::RecordsMap2, "MAPA 2:"},
+    {TextId::RecordsBack, "VOLVER"},
+
     // --- front end
     {TextId::MenuStoryMode, "MODO HISTORIA"},
     {TextId::MenuSurvival, "SUPERVIVENCIA"},

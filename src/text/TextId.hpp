@@ -105,6 +105,13 @@ enum class TextId : std::size_t {
     PlayAgain,
     ExitRun,
 
+    // --- survival victory and records screen
+    TimePlayed,
+    BestTime,
+    RecordsMap1,
+    RecordsMap2,
+    RecordsBack,
+
     // --- front end
     MenuStoryMode,
     MenuSurvival,

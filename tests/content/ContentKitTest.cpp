@@ -114,5 +114,32 @@ TEST_F(ContentKitTest, AVolumeStandsOnItsFeetWhicheverItsOrigin) {
     }
 }
 
+TEST_F(ContentKitTest, ACentredLayoutKeepsItsPlaceOnTheReferenceScreenAndStaysInTheMiddleOfOthers) {
+    struct Case {
+        int width, height;
+        glm::vec2 labelCentre;  // in screen pixels
+    };
+    // A label 100 units right of the middle; on the 720 x 1280 screen one unit is one pixel.
+    for (const Case c : {Case{1280, 720, {740, 360}}, Case{720, 1280, {460, 640}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine.screen() = {c.width, c.height};
+        Ref<GameObject> label, backdrop;
+        load(
+            [&](Scene& scene) {
+                GameObject& canvas = ui::canvas(scene);
+                backdrop = ui::fullScreen(scene, canvas, "Backdrop");
+                label = ui::label(scene, canvas, "L", {740, 360}, {200, 50}, "").gameObject();
+                ui::keepCentred(canvas);
+            },
+            "Centred" + std::to_string(c.width));
+        const Rect r = label->getComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(r.x + r.width * 0.5f, c.labelCentre.x, 0.5f);
+        EXPECT_NEAR(r.y + r.height * 0.5f, c.labelCentre.y, 0.5f);
+        const Rect full = backdrop->getComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(full.width, static_cast<float>(c.width), 0.5f);
+        EXPECT_NEAR(full.height, static_cast<float>(c.height), 0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace nw

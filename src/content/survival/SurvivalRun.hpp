@@ -83,4 +83,6 @@ void dressAmbience(Run& run);  // before the keys: the storage room's key takes 
 ButtonPlayAgain& playAgainButton(Run& run, GameObject& canvas, const std::string& name, glm::vec2 center);
 ButtonExit& exitButton(Run& run, GameObject& canvas, const std::string& name, glm::vec2 center);
 
+void dressVictory(Run& run);  // last: it takes in what the other parts placed
+
 }  // namespace nw::survival_run
