@@ -7,6 +7,7 @@
 #include "content/Scenes.hpp"
 #include "content/house/HouseWalkDriver.hpp"
 #include "engine/Engine.hpp"
+#include "persistence/DataFolderLock.hpp"
 
 namespace nw {
 namespace {
@@ -44,7 +45,9 @@ bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformS
     paths.applicationData = Paths::defaultApplicationData(argv0);
     std::error_code ec;
     std::filesystem::create_directories(paths.persistentData, ec);
-    if (!std::filesystem::is_directory(paths.persistentData)) {
+    std::error_code dirEc;  // the throwing form aborts on a folder under an unreadable one
+    if (!std::filesystem::is_directory(paths.persistentData, dirEc)) {
+        if (!ec) ec = dirEc;
         error = {o.dataDir.empty() ? 1 : 2,
                  "cannot use the data folder " + paths.persistentData + (ec ? ": " + ec.message() : "")};
         return false;
@@ -55,12 +58,18 @@ bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformS
     engine.log().write("seed: " + std::to_string(seed));  // a window run can be replayed with --seed
     engine.log().write("data: " + paths.persistentData + ", game data: " + paths.applicationData);
     engine.screen() = {o.width, o.height};
+    // Held until the process ends: a second copy on the same folder refuses to start rather than
+    // play a game whose progress the first copy would overwrite.
+    static DataFolderLock folderLock;
+    std::string lockError;
+    if (!folderLock.held() && !folderLock.acquire(paths.persistentData, lockError))
+        return (error = {1, lockError}), false;
 
     std::string bad;
     if (!providePlatform(engine, o, platform, bad)) return (error = {2, bad}), false;
     // With --data-dir the settings live in that folder too: a test run never touches the player's.
-    platform.settings = std::make_unique<SettingsStore>(o.dataDir.empty() ? SettingsStore::defaultPath()
-                                                                          : paths.persistent("/settings.json"));
+    platform.settings = std::make_unique<SettingsStore>(
+        o.dataDir.empty() ? SettingsStore::defaultPath() : paths.persistent("/settings.json"));
     platform.settings->load(engine.log());
     platform.settings->applyTo(engine);
     engine.services().provide<SettingsStore>(platform.settings.get());

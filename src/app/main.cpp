@@ -7,6 +7,7 @@
 #include "app/AppOptions.hpp"
 #include "app/GameSetup.hpp"
 #include "app/PlatformServices.hpp"
+#include "app/StrictNumbers.hpp"
 #include "engine/Engine.hpp"
 #include "engine/headless/ScenarioRunner.hpp"
 
@@ -75,10 +76,10 @@ int main(int argc, char** argv) {
         "nightwake"};
     app.add_flag("--headless", o.headless, "Run without a window on the simulated clock (needs --script)");
     app.add_option("--data-dir", o.dataDir, "Folder for the save files (default: $XDG_DATA_HOME/nightwake)");
-    app.add_option("--seed", o.seed,
-                   "Seed of the random generator (default: 0 headless, random in a window)");
+    app.add_option("--seed", o.seed, "Seed of the random generator (default: 0 headless, random in a window)")
+        ->check(nw::kSeedNumber);
     app.add_option("--dt", o.dt, "Frame time of a scenario script in seconds (default: 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
+        ->check(nw::kFiniteNumber & CLI::Range(0.0001f, 1.0f));
     app.add_option("--scene", o.scene, "Start in this scene instead of the boot scene");
     app.add_option("--script", o.script,
                    "Scenario script to play (one command a line); in the window each of its frames is shown")
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(120, 16384));
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
     app.add_option("--quit-after", o.quitAfter, "Window: close by itself after this many seconds of play")
-        ->check(CLI::NonNegativeNumber);
+        ->check(nw::kFiniteNumber & CLI::NonNegativeNumber);
     app.add_option("--capture", o.captureFile,
                    "Window: save the last frame to this PNG before closing (with --quit-after or --script)");
     bool noVsync = false;

@@ -2,6 +2,7 @@
 #include "content/MenuFocusKit.hpp"
 #include "content/Scenes.hpp"
 #include "frontend/boot/SaveLanguage.hpp"
+#include "frontend/boot/UnreadableSaveNotice.hpp"
 
 namespace nw {
 
@@ -21,6 +22,11 @@ void buildLanguageScene(Scene& scene) {
     Button& spanish = ui::button(scene, canvas, "button_spanish", {640, 250}, {420, 90},
                                  ui::caption("espanol", "ESPAÑOL", {0, 0, 0, 1}));
     kit::bindPress(spanish, saver, &SaveLanguage::Save, 1);
+
+    // Shown only after boot kept an unreadable save aside.
+    auto& notice = scene.createObject("UnreadableSaveNotice").addComponent<UnreadableSaveNotice>();
+    notice.label = Ref<Text>(ui::label(scene, canvas, "text_unreadable_save", {640, 110}, {1160, 130}, "", 24,
+                                       {1.0f, 0.85f, 0.6f, 1.0f}));
     kit::keyboardFocus(scene, {&canvas});  // arrow keys and gamepad
 }
 

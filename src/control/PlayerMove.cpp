@@ -12,8 +12,11 @@ void PlayerMove::awake() {
 void PlayerMove::update() {
     if (block && block->activeInHierarchy()) return;
     const Input& input = engine().input();
-    const float h = input.axis(horizontalInputName);
-    const float v = input.axis(verticalInputName);
+    glm::vec2 axes(input.axis(horizontalInputName), input.axis(verticalInputName));
+    // Two keys at once walk diagonally at the same speed as one key straight.
+    if (glm::length(axes) > 1.0f) axes = glm::normalize(axes);
+    const float h = axes.x;
+    const float v = axes.y;
     // The character's own facing: the mover may sit on the on-screen stick, so that switching the
     // stick off switches the keyboard off with it.
     const Transform& body = charController->transform();

@@ -34,6 +34,7 @@ void Engine::loadSceneNow(const std::string& name) {
         return;
     }
     pointerTargets_.clear();
+    failuresLogged_.clear();  // a new scene: its failures are news again
     setPaused(false);
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, name);
@@ -192,6 +193,10 @@ void Engine::logFailure(const char* where, const Component* c, const char* what)
         if (c) line += " on '" + c->gameObject().name() + "'";
         line += ": ";
         line += what;
+        // One line per distinct failure in a scene: an update that throws every frame is one line,
+        // not sixty a second. Bounded, should a scene fail in endlessly new ways.
+        if (failuresLogged_.size() >= kMaxDistinctFailures) failuresLogged_.clear();
+        if (!failuresLogged_.insert(line).second) return;
         log_.error(line);
     } catch (...) {
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     void dispatchPointer(const InputEvent& e);
     GameObject* hitTest(glm::vec2 screenPos) const;
     void logFailure(const char* where, const Component* c, const char* what) noexcept;
+    static constexpr std::size_t kMaxDistinctFailures = 4096;
+    std::set<std::string> failuresLogged_;  // this scene's failure lines so far
 
     std::map<std::string, SceneBuilder> builders_;
     SceneBuilder dressing_;

@@ -1,5 +1,6 @@
 #include "engine/Log.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -13,6 +14,39 @@ namespace {
 
 constexpr std::array<const char*, 4> kLevelNames{"error", "warning", "info", "debug"};
 constexpr int kKeptOldFiles = 2;  // with the current one, the last three runs
+
+void appendEscaped(std::string& out, unsigned char c) {
+    static const char* hex = "0123456789abcdef";
+    out += "\\x";
+    out += hex[c >> 4];
+    out += hex[c & 15];
+}
+
+// Control bytes but the newline become \xNN; everything else, UTF-8 included, stays as written.
+std::string oneLine(const std::string& line) {
+    std::string out;
+    out.reserve(std::min(line.size(), Log::kMaxLineBytes) + 8);
+    for (const char ch : line) {
+        if (out.size() >= Log::kMaxLineBytes) {
+            out += " [cut]";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\n') || c == 0x7f)
+            appendEscaped(out, c);
+        else
+            out += ch;
+    }
+    return out;
+}
+
+// An entry's own line breaks are indented on output: no text inside one starts a line.
+void putIndented(std::FILE* to, const std::string& line) {
+    for (const char c : line) {
+        std::fputc(c, to);
+        if (c == '\n') std::fputs("    ", to);
+    }
+}
 
 std::string timestamp() {
     const auto now = std::chrono::system_clock::now();
@@ -41,6 +75,25 @@ void rotate(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::string quotedForLog(std::string_view text, std::size_t maxBytes) {
+    std::string out = "\"";
+    const std::size_t n = std::min(text.size(), maxBytes);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7f) {
+            appendEscaped(out, c);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+    if (text.size() > n) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
 const char* logLevelName(LogLevel level) {
     return kLevelNames[static_cast<std::size_t>(level)];
 }
@@ -55,10 +108,16 @@ Log::Log()
     : sink_([](LogLevel level, const std::string& line) {
           // Information goes out as it is; the rest says how bad it is.
           if (level != LogLevel::Info) std::fprintf(stdout, "%s: ", logLevelName(level));
-          std::fwrite(line.data(), 1, line.size(), stdout);
+          putIndented(stdout, line);
           std::fputc('\n', stdout);
           std::fflush(stdout);
       }) {}
+
+void Log::dropOldest() {
+    const std::size_t drop = std::min(lines_.size(), lines_.size() / 2 + 1);
+    for (std::size_t i = 0; i < drop; ++i) keptBytes_ -= lines_[i].size();
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
+}
 
 void Log::setSink(Sink sink) {
     if (!sink) {
@@ -69,13 +128,19 @@ void Log::setSink(Sink sink) {
 }
 
 void Log::write(LogLevel level, const std::string& line) {
-    // A bounded memory: a run that logs every frame for hours must not grow without limit.
-    constexpr std::size_t kMaxKeptLines = 200000;
-    if (lines_.size() >= kMaxKeptLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxKeptLines / 2);
-    lines_.push_back(line);
+    std::string kept = oneLine(line);
+    while (!lines_.empty() && (lines_.size() >= kMaxKeptLines || keptBytes_ + kept.size() > kMaxKeptBytes))
+        dropOldest();
+    keptBytes_ += kept.size();
+    lines_.push_back(std::move(kept));
+    const std::string& entry = lines_.back();
     if (!shows(level)) return;
-    if (sink_) sink_(level, line);
-    if (file_.is_open()) file_ << timestamp() << ' ' << logLevelName(level) << ": " << line << std::endl;
+    if (sink_) sink_(level, entry);
+    if (file_.is_open()) {
+        std::string indented;
+        for (const char c : entry) indented += c == '\n' ? std::string("\n    ") : std::string(1, c);
+        file_ << timestamp() << ' ' << logLevelName(level) << ": " << indented << std::endl;
+    }
 }
 
 bool Log::contains(const std::string& fragment) const {

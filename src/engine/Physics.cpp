@@ -10,7 +10,9 @@
 namespace nw {
 
 void Collider::onEnable() {}
-void Collider::onDisable() { scene().physics().dropContacts(*this); }
+void Collider::onDisable() {
+    scene().physics().dropContacts(*this);
+}
 
 Aabb BoxCollider::bounds() const {
     const Transform& t = transform();
@@ -19,7 +21,8 @@ Aabb BoxCollider::bounds() const {
     const glm::vec3 h = size * 0.5f;
     Aabb box{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner = center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
+        const glm::vec3 corner =
+            center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
         const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
         box.min = glm::min(box.min, w);
         box.max = glm::max(box.max, w);
@@ -37,7 +40,9 @@ Aabb CharacterController::boundsAt(glm::vec3 p) const {
     return {c - h, c + h};
 }
 
-Aabb CharacterController::bounds() const { return boundsAt(transform().position()); }
+Aabb CharacterController::bounds() const {
+    return boundsAt(transform().position());
+}
 
 namespace {
 constexpr float kSkin = 0.001f;
@@ -52,9 +57,11 @@ glm::vec3 CharacterController::resolveAxis(glm::vec3 pos, int axis, float delta,
     target[axis] += delta;
     physics.solidsOverlapping(boundsAt(target), this, hits);
     auto blocking = [&](const Aabb& b) {
-        return std::none_of(before.begin(), before.end(), [&](const Aabb& o) { return o.min == b.min && o.max == b.max; });
+        return std::none_of(before.begin(), before.end(),
+                            [&](const Aabb& o) { return o.min == b.min && o.max == b.max; });
     };
-    hits.erase(std::remove_if(hits.begin(), hits.end(), [&](const Aabb& b) { return !blocking(b); }), hits.end());
+    hits.erase(std::remove_if(hits.begin(), hits.end(), [&](const Aabb& b) { return !blocking(b); }),
+               hits.end());
     if (hits.empty()) return target;
 
     const float feet = boundsAt(pos).min.y;
@@ -66,8 +73,9 @@ glm::vec3 CharacterController::resolveAxis(glm::vec3 pos, int axis, float delta,
             lifted.y += top - feet + kSkin;
             std::vector<Aabb> above;
             physics.solidsOverlapping(boundsAt(lifted), this, above);
-            above.erase(std::remove_if(above.begin(), above.end(), [&](const Aabb& b) { return !blocking(b); }),
-                        above.end());
+            above.erase(
+                std::remove_if(above.begin(), above.end(), [&](const Aabb& b) { return !blocking(b); }),
+                above.end());
             if (above.empty()) return lifted;
         }
     }
@@ -89,11 +97,23 @@ glm::vec3 CharacterController::resolveAxis(glm::vec3 pos, int axis, float delta,
 void CharacterController::move(glm::vec3 d) {
     glm::vec3 p = transform().position();
     const glm::vec3 start = p;
-    p = resolveAxis(p, 0, d.x, true);
-    p = resolveAxis(p, 2, d.z, true);
-    const float beforeY = p.y;
-    p = resolveAxis(p, 1, d.y, false);
-    if (d.y != 0.0f) grounded_ = d.y < 0 && p.y > beforeY + d.y + kSkin * 0.5f;
+    if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.z))
+        d = glm::vec3(0.0f);  // moves no one
+    // Sub-steps no longer than the radius: the character's box then covers every point it passes, so a
+    // wall or floor thinner than a long frame's motion is still met instead of jumped over.
+    const float longest = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+    const float reach = radius > 0.01f ? radius : 0.01f;
+    const int steps = static_cast<int>(std::clamp(std::ceil(longest / reach), 1.0f, float(kMaxSubSteps)));
+    const glm::vec3 part = d / static_cast<float>(steps);
+    bool landed = false;
+    for (int i = 0; i < steps; ++i) {
+        p = resolveAxis(p, 0, part.x, true);
+        p = resolveAxis(p, 2, part.z, true);
+        const float beforeY = p.y;
+        p = resolveAxis(p, 1, part.y, false);
+        if (part.y < 0 && p.y > beforeY + part.y + kSkin * 0.5f) landed = true;
+    }
+    if (d.y != 0.0f) grounded_ = d.y < 0 && landed;
     const float dt = engine().time().deltaTime();
     velocity_ = dt > 0 ? (p - start) / dt : glm::vec3(0.0f);
     transform().setPosition(p);
@@ -166,7 +186,8 @@ void Physics::step() {
     auto same = [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; };
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered, stayed, left;
     for (const auto& p : next_) {
-        bool known = std::any_of(contacts_.begin(), contacts_.end(), [&](const auto& q) { return same(p, q); });
+        bool known =
+            std::any_of(contacts_.begin(), contacts_.end(), [&](const auto& q) { return same(p, q); });
         (known ? stayed : entered).push_back(p);
     }
     for (const auto& q : contacts_) {

@@ -47,8 +47,10 @@ public:
     // a frame, however many movers call it), and resolves against solid boxes: slides along walls and
     // steps up onto ledges up to stepOffset.
     void simpleMove(glm::vec3 velocity);
-    // Same resolution for an explicit displacement (no gravity).
+    // Same resolution for an explicit displacement (no gravity), in sub-steps no longer than the
+    // radius (at most kMaxSubSteps), so no frame time carries the character through a wall or floor.
     void move(glm::vec3 displacement);
+    static constexpr int kMaxSubSteps = 4096;
     bool isGrounded() const { return grounded_; }
     glm::vec3 velocity() const { return velocity_; }
 

@@ -18,8 +18,9 @@ public:
 
     explicit GameSave(const Paths& paths) : file_(paths.persistent(kName)) {}
 
-    // Boot looks at this alone; every other reader assumes the file is there.
+    // Boot looks at these; every other reader assumes a readable file is there.
     bool exists() const { return file_.exists(); }
+    std::string keepAside(const std::string& stamp) const { return file_.keepAside(stamp); }
     int readLanguage() const { return file_.readInt(Field::language); }
     int readChapter() const { return file_.readInt(Field::scene_inicial); }
 

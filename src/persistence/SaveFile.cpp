@@ -1,11 +1,16 @@
 #include "persistence/SaveFile.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
 
+#include "engine/Log.hpp"
 #include "persistence/AtomicFile.hpp"
 
 namespace nw {
@@ -20,16 +25,46 @@ std::string trim(const std::string& s) {
 }  // namespace
 
 bool SaveFile::exists() const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path_, ec);
+    struct stat st {};
+    return ::lstat(path_.c_str(), &st) == 0;
 }
 
 std::string SaveFile::readAll() const {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) throw SaveFileError("cannot read " + path_ + ": no such file");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // Non-blocking, so a FIFO in the file's place cannot hang the open; checked before reading, so a
+    // device or a huge file cannot fill the memory.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        throw SaveFileError("cannot read " + path_ + ": " +
+                            (err == ENOENT ? "no such file" : std::strerror(err)));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw SaveFileError("cannot read " + path_ + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) throw SaveFileError("cannot read " + path_ + ": it is a folder");
+    if (!S_ISREG(st.st_mode)) throw SaveFileError("cannot read " + path_ + ": not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxBytes)
+        throw SaveFileError("cannot read " + path_ + ": too large (" + std::to_string(st.st_size) +
+                            " bytes, at most " + std::to_string(kMaxBytes) + ")");
+    std::string text;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw SaveFileError("cannot read " + path_ + ": " + std::strerror(errno));
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kMaxBytes)
+            throw SaveFileError("cannot read " + path_ + ": too large (grew while read)");
+    }
+    // A byte-order mark an editor may have added is not part of the first field.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    return text;
 }
 
 std::vector<std::string> SaveFile::split(const std::string& text) {
@@ -56,7 +91,9 @@ std::string SaveFile::join(const std::vector<std::string>& fields) {
     return out;
 }
 
-std::vector<std::string> SaveFile::readFields() const { return split(readAll()); }
+std::vector<std::string> SaveFile::readFields() const {
+    return split(readAll());
+}
 
 const std::string& SaveFile::field(const std::vector<std::string>& fields, std::size_t index) const {
     if (index >= fields.size())
@@ -75,11 +112,27 @@ auto SaveFile::parsed(std::size_t index, Parse parse) const {
     }
 }
 
-int SaveFile::readInt(std::size_t index) const { return parsed(index, parseInt); }
+int SaveFile::readInt(std::size_t index) const {
+    return parsed(index, parseInt);
+}
 
-float SaveFile::readDecimal(std::size_t index) const { return parsed(index, parseDecimal); }
+float SaveFile::readDecimal(std::size_t index) const {
+    return parsed(index, parseDecimal);
+}
 
-void SaveFile::writeWhole(const std::vector<std::string>& fields) const { writeFileAtomically(path_, join(fields)); }
+std::string SaveFile::keepAside(const std::string& stamp) const {
+    const std::string base = path_ + ".corrupt-" + stamp;
+    std::string name = base;
+    struct stat st {};
+    for (int n = 2; ::lstat(name.c_str(), &st) == 0; ++n) name = base + "-" + std::to_string(n);
+    if (std::rename(path_.c_str(), name.c_str()) != 0)
+        throw SaveFileError("cannot keep " + path_ + " aside: " + std::strerror(errno));
+    return name;
+}
+
+void SaveFile::writeWhole(const std::vector<std::string>& fields) const {
+    writeFileAtomically(path_, join(fields));
+}
 
 void SaveFile::replaceField(std::size_t index, int value) const {
     auto fields = readFields();
@@ -101,7 +154,7 @@ int SaveFile::parseInt(const std::string& raw) {
     int v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (t.empty() || ec != std::errc() || end != t.data() + t.size())
-        throw SaveFileError("\"" + raw + "\" is not an integer");
+        throw SaveFileError(quotedForLog(raw) + " is not an integer");
     return v;
 }
 
@@ -113,7 +166,7 @@ float SaveFile::parseDecimal(const std::string& raw) {
     float v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v))
-        throw SaveFileError("\"" + raw + "\" is not a decimal number");
+        throw SaveFileError(quotedForLog(raw) + " is not a decimal number");
     return v;
 }
 

@@ -23,10 +23,22 @@ public:
     explicit SaveFile(std::string path) : path_(std::move(path)) {}
     const std::string& path() const { return path_; }
 
+    // Save files are a few dozen bytes; anything bigger is refused rather than read.
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
+
+    // Something is at the path (a file, a link, a folder, anything): boot must not take a save that
+    // cannot be read for a first launch.
     bool exists() const;
+    // Each reader throws SaveFileError with the real reason: no such file, permission, I/O error, a
+    // folder or another non-regular file, too large, or a field that does not parse. A UTF-8
+    // byte-order mark at the start is skipped.
     std::vector<std::string> readFields() const;
     int readInt(std::size_t index) const;
     float readDecimal(std::size_t index) const;
+
+    // Renames whatever is at the path to "<path>.corrupt-<stamp>" (a number added if that is taken),
+    // so a file that cannot be read is kept for the player instead of overwritten; returns the name.
+    std::string keepAside(const std::string& stamp) const;
 
     // Replaces the file atomically: a crash mid-write leaves the old content.
     void writeWhole(const std::vector<std::string>& fields) const;

@@ -1,5 +1,6 @@
 #include "platform/SimulatedAdMediation.hpp"
 
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -50,7 +51,7 @@ bool SimulatedAdMediation::configure(const std::string& spec, std::string& error
             } catch (const std::exception&) {
                 used = 0;
             }
-            if (used == 0 || used != item.size() - atSign - 1 || at < 0.0)
+            if (used == 0 || used != item.size() - atSign - 1 || !std::isfinite(at) || at < 0.0)
                 return (error = "'" + item + "': expected KIND@SECONDS with SECONDS >= 0"), false;
         }
         if (name == "banner")

@@ -131,6 +131,9 @@ constexpr Entry kEnglish[] = {
     {TextId::MoreRate, "RATE"},
     {TextId::MenuNo, "NO"},
     {TextId::MoreNo, "NO"},
+
+    // --- the notice of a save that could not be read (language choice)
+    {TextId::LanguageOldSaveUnreadable, "Your earlier progress could not be read. The old file was kept as:"},
     // --- pause, settings, controls and captions for sounds
     {TextId::PauseTitle, "PAUSED"},
     {TextId::PauseResume, "RESUME"},

@@ -133,6 +133,10 @@ constexpr Entry kSpanish[] = {
     {TextId::MoreRate, "VALORAR"},
     {TextId::MenuNo, "NO"},
     {TextId::MoreNo, "NO"},
+
+    // --- the notice of a save that could not be read (language choice)
+    {TextId::LanguageOldSaveUnreadable,
+     "No se pudo leer tu progreso anterior. El archivo antiguo se guardó como:"},
     // --- pause, settings, controls and captions for sounds
     {TextId::PauseTitle, "PAUSA"},
     {TextId::PauseResume, "CONTINUAR"},

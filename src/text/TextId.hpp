@@ -132,6 +132,8 @@ enum class TextId : std::size_t {
     MenuNo,
     MoreNo,
 
+    // --- the notice of a save that could not be read (language choice)
+    LanguageOldSaveUnreadable,
     // --- pause, settings, controls and captions for sounds
     PauseTitle,
     PauseResume,

@@ -174,7 +174,8 @@ TEST_F(ControlsTest, TheSameDragTurnsTheSameAngleAtAnyFrameRate) {
         frames(1, dt);
         const int steps = static_cast<int>(fps / 4.0f);
         for (int i = 1; i <= steps; ++i) {
-            move(1, kPadCentre + glm::vec2(-300.0f * static_cast<float>(i) / static_cast<float>(steps), 0.0f));
+            move(1,
+                 kPadCentre + glm::vec2(-300.0f * static_cast<float>(i) / static_cast<float>(steps), 0.0f));
             frames(1, dt);
         }
         // 300 px at 1 degree per pixel (the fixture's 60 degrees per pixel per second x 1/60 s).
@@ -376,6 +377,13 @@ TEST_F(ControlsTest, PlayerMoveWalksByTheNamedAxes) {
     runFor(1.0f);
     EXPECT_NEAR(player->transform().position().x, 2.0f, 0.1f);
     EXPECT_NEAR(player->transform().position().z, 0.0f, 1e-4f);
+    // Two keys at once: diagonal, at the same speed.
+    const glm::vec3 from = player->transform().position();
+    engine.input().setAxis("PadY", 1.0f);
+    runFor(1.0f);
+    const glm::vec3 walked = player->transform().position() - from;
+    EXPECT_NEAR(glm::length(glm::vec2(walked.x, walked.z)), 2.0f, 0.1f);
+    EXPECT_NEAR(walked.x, walked.z, 1e-3f);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The engine contract as components rely on it: hook order, deferred destroy, routines, the guard.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <memory>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -77,8 +77,8 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateAndDisableEnableRepeat) {
     obj->setActive(false);
     obj->setActive(true);
     frames(1);
-    EXPECT_EQ(j, (std::vector<std::string>{"r.awake@0", "r.enable@0", "r.start@1", "r.update@1", "r.disable@1",
-                                           "r.enable@1", "r.update@2"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"r.awake@0", "r.enable@0", "r.start@1", "r.update@1",
+                                           "r.disable@1", "r.enable@1", "r.update@2"}));
 }
 
 TEST_F(LifecycleTest, UpdatesRunInCreationOrderAndOnlyForActiveObjects) {
@@ -172,7 +172,8 @@ TEST_F(LifecycleTest, UsingANullRefThrowsAndTheGuardLogsOneLineAndGoesOn) {
     frames(3);
     EXPECT_EQ(t->updates, 3);
     EXPECT_EQ(c->updates, 3);  // the failing component does not stop the others
-    ASSERT_EQ(engine.log().lines().size(), 3u);
+    // The same failure every frame is one line; a new scene logs it afresh.
+    ASSERT_EQ(engine.log().lines().size(), 1u);
     EXPECT_EQ(engine.log().lines()[0], "Error in Thrower.update on 'bad': boom");
     Ref<GameObject> none;
     EXPECT_THROW((void)none->name(), NullReference);

@@ -125,6 +125,34 @@ TEST_F(PhysicsTest, AWallStopsTheCharacterAndItSlidesAlongIt) {
     EXPECT_NEAR(p.z, 2.0f, 0.1f);
 }
 
+// Long frames (a stalled phone, a debugger) must not carry the character through a thin wall or floor.
+TEST_F(PhysicsTest, NoFrameTimeUpToOneSecondWalksThroughAThinWallOrFallsThroughTheFloor) {
+    world([](Scene& s) {
+        GameObject& wall = s.createObject("wall");
+        wall.addComponent<BoxCollider>().size = {0.05f, 3, 20};
+        wall.transform().setLocalPosition({1, 1.5f, 0});
+        GameObject& thinFloor = s.createObject("thin floor");
+        thinFloor.addComponent<BoxCollider>().size = {4, 0.02f, 4};
+        thinFloor.transform().setLocalPosition({-10, 5, 0});
+    });
+    for (float dt : {0.05f, 0.2f, 0.35f, 0.5f, 0.7f, 1.0f}) {
+        SCOPED_TRACE(dt);
+        const int count = static_cast<int>(4.0f / dt) + 1;  // four seconds
+        player->transform().setPosition({0, 0, 0});
+        for (int i = 0; i < count; ++i) {
+            cc->simpleMove({3, 0, 0});
+            frames(1, dt);
+        }
+        EXPECT_LT(player->transform().position().x, 1 - 0.025f - 0.3f + 0.01f);
+        player->transform().setPosition({-10, 20, 0});
+        for (int i = 0; i < count; ++i) {
+            cc->simpleMove({0, 0, 0});
+            frames(1, dt);
+        }
+        EXPECT_NEAR(player->transform().position().y, 5.01f, 0.02f);
+    }
+}
+
 TEST_F(PhysicsTest, StepsAreClimbedAndATallBoxIsNot) {
     world([](Scene& s) {
         for (int i = 0; i < 6; ++i) {

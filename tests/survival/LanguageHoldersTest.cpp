@@ -49,5 +49,27 @@ TEST_F(LanguageHoldersTest, TheSurvivalMenuReadsTheSaveFileOnTheFirstAsk) {
     EXPECT_EQ(source->languageCode(), 1);  // read once
 }
 
+// The run's difficulty comes from survival.txt alone: a save.txt that cannot be read costs the
+// language (one line), not the difficulty.
+TEST_F(LanguageHoldersTest, TheRunReadsItsDifficultyWhateverHappensToTheLanguage) {
+    for (const char* save : std::initializer_list<const char*>{"1#SAVE-VALUE#0", "junk", nullptr}) {
+        SCOPED_TRACE(save ? save : "(no save.txt)");
+        std::filesystem::remove(dataDir / "save.txt");
+        if (save) writeFile("/save.txt", save);
+        writeFile("/survival.txt", "2#SAVE-VALUE#0");
+        Ref<VariablesSurvival> run;
+        load([&](Scene& s) {
+            GameObject& events = s.createObject("GeneradorEventos");
+            events.setActive(false);
+            run =
+                Ref<VariablesSurvival>(s.createObject("VariablesSurvival").addComponent<VariablesSurvival>());
+            run->generadorEventos = Ref<GameObject>(events);
+        });
+        frames(1);
+        EXPECT_EQ(run->gameMode, 2);
+        EXPECT_TRUE(engine.scene()->find("GeneradorEventos")->activeSelf());
+    }
+}
+
 }  // namespace
 }  // namespace nw

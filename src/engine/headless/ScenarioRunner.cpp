@@ -1,12 +1,16 @@
 #include "engine/headless/ScenarioRunner.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "engine/Ui.hpp"
 #include "engine/headless/WalkDriver.hpp"
 
@@ -53,11 +57,30 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::str
     return true;
 }
 
-bool isNumber(const std::string& s, double& v) {
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
-    in >> v;
-    return !in.fail() && in.eof() && std::isfinite(v);
+// The limits of a script's numbers: anything outside is a typing error, refused before the script runs.
+constexpr double kMaxWaitSeconds = 24 * 3600;  // a day of game time
+constexpr double kMaxPixels = 1e6;             // screen coordinates, off-screen allowed
+constexpr int kMaxFingerId = 1000;
+
+// The whole word, in the classic format, finite and within [lo, hi].
+bool number(const std::string& s, double lo, double hi, double& v) {
+    const char* end = s.data() + s.size();
+    const auto [at, ec] = std::from_chars(s.data(), end, v);
+    return ec == std::errc() && at == end && std::isfinite(v) && v >= lo && v <= hi;
+}
+
+bool fingerId(const std::string& s, int& id) {
+    const char* end = s.data() + s.size();
+    const auto [at, ec] = std::from_chars(s.data(), end, id);
+    return ec == std::errc() && at == end && id >= 0 && id <= kMaxFingerId;
+}
+
+// A file of the data folder by its name: "/NAME", a single name, never a path that leaves the folder.
+bool dataFileName(const std::string& s) {
+    if (s.size() < 2 || s[0] != '/') return false;
+    const std::string name = s.substr(1);
+    return name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 // Argument shapes: each command's arity, checked before the script runs.
@@ -71,7 +94,10 @@ bool checkShape(const std::vector<std::string>& w, std::string& error) {
     double v = 0;
     if (c == "wait") {
         if (!need(2, "wait SECONDS")) return false;
-        if (!isNumber(w[1], v) || v < 0) return (error = "wait needs a non-negative number of seconds"), false;
+        if (!number(w[1], 0, kMaxWaitSeconds, v))
+            return (error =
+                        "wait needs a number of seconds from 0 to " + std::to_string(int(kMaxWaitSeconds))),
+                   false;
         return true;
     }
     if (c == "press") return need(2, "press NAME");
@@ -80,17 +106,22 @@ bool checkShape(const std::vector<std::string>& w, std::string& error) {
     if (c == "dump") return need(1, "dump");
     if (c == "touch") {
         if (!need(5, "touch down|move|up ID X Y")) return false;
-        if (w[1] != "down" && w[1] != "move" && w[1] != "up") return (error = "touch down|move|up ID X Y"), false;
-        for (int i = 2; i < 5; ++i)
-            if (!isNumber(w[i], v)) return (error = "touch needs numbers for ID X Y"), false;
-        if (std::stod(w[2]) < 0) return (error = "a finger id is 0 or more"), false;
+        if (w[1] != "down" && w[1] != "move" && w[1] != "up")
+            return (error = "touch down|move|up ID X Y"), false;
+        int id = 0;
+        if (!fingerId(w[2], id)) return (error = "a finger id is a whole number from 0 to 1000"), false;
+        for (int i = 3; i < 5; ++i)
+            if (!number(w[i], -kMaxPixels, kMaxPixels, v))
+                return (error = "touch needs X Y in pixels, from -1000000 to 1000000"), false;
         return true;
     }
     if (c == "mouse") {
         if (!need(4, "mouse down|up|move X Y")) return false;
-        if (w[1] != "down" && w[1] != "move" && w[1] != "up") return (error = "mouse down|up|move X Y"), false;
+        if (w[1] != "down" && w[1] != "move" && w[1] != "up")
+            return (error = "mouse down|up|move X Y"), false;
         for (int i = 2; i < 4; ++i)
-            if (!isNumber(w[i], v)) return (error = "mouse needs numbers for X Y"), false;
+            if (!number(w[i], -kMaxPixels, kMaxPixels, v))
+                return (error = "mouse needs X Y in pixels, from -1000000 to 1000000"), false;
         return true;
     }
     if (c == "key") {
@@ -99,17 +130,24 @@ bool checkShape(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (c == "expect") {
-        if (w.size() < 2) return (error = "expect scene|active|inactive|gone|text|file|log|color|picture ..."), false;
+        if (w.size() < 2)
+            return (error = "expect scene|active|inactive|gone|text|file|log|color|picture ..."), false;
         const std::string& k = w[1];
-        if (k == "scene" || k == "active" || k == "inactive" || k == "gone") return need(3, "expect KIND NAME");
+        if (k == "scene" || k == "active" || k == "inactive" || k == "gone")
+            return need(3, "expect KIND NAME");
         if (k == "text") return need(4, "expect text NAME \"TEXT\"");
-        if (k == "file") return need(4, "expect file /NAME \"CONTENT\"");
+        if (k == "file") {
+            if (!need(4, "expect file /NAME \"CONTENT\"")) return false;
+            if (!dataFileName(w[2]))
+                return (error = "expect file names a file of the data folder: /NAME"), false;
+            return true;
+        }
         if (k == "log") return need(3, "expect log \"TEXT\"");
         if (k == "picture") return need(4, "expect picture NAME PICTURE");
         if (k == "color") {
             if (!need(7, "expect color NAME R G B A")) return false;
             for (int i = 3; i < 7; ++i)
-                if (!isNumber(w[i], v)) return (error = "expect color needs numbers for R G B A"), false;
+                if (!number(w[i], 0, 1, v)) return (error = "expect color needs R G B A from 0 to 1"), false;
             return true;
         }
         error = "unknown expectation '" + k + "'";
@@ -119,20 +157,41 @@ bool checkShape(const std::vector<std::string>& w, std::string& error) {
     return false;
 }
 
+// A script or a data file: a regular file of at most 16 MB (a FIFO or a device in its place is not
+// waited on or read for ever).
 std::string readFile(const std::string& path, bool& ok) {
+    constexpr std::uintmax_t kMaxBytes = 16u << 20;
+    ok = false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxBytes || ec)
+        return {};
     std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
+    if (!in) return {};
     std::ostringstream ss;
-    if (ok) ss << in.rdbuf();
+    ss << in.rdbuf();
+    ok = true;
     return ss.str();
+}
+
+// The first object whose place or turn is not a number: physics or input gone wrong.
+const GameObject* firstNotFinite(const Scene& scene) {
+    for (const auto& o : scene.objects()) {
+        const glm::vec3 p = o->transform().position();
+        const glm::quat q = o->transform().rotation();
+        const float all[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w};
+        if (!std::all_of(std::begin(all), std::end(all), [](float v) { return std::isfinite(v); }))
+            return o.get();
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(Engine& engine, float dt, std::ostream& out) : engine_(engine), dt_(dt), out_(out) {}
+ScenarioRunner::ScenarioRunner(Engine& engine, float dt, std::ostream& out)
+    : engine_(engine), dt_(dt), out_(out) {}
 
-bool ScenarioRunner::parse(const std::string& text, const std::string& sourceName, std::vector<ScenarioCommand>& out,
-                           ScenarioResult& result) {
+bool ScenarioRunner::parse(const std::string& text, const std::string& sourceName,
+                           std::vector<ScenarioCommand>& out, ScenarioResult& result) {
     std::istringstream in(text);
     std::string line;
     int n = 0;
@@ -151,6 +210,13 @@ bool ScenarioRunner::parse(const std::string& text, const std::string& sourceNam
     return true;
 }
 
+ScenarioResult ScenarioRunner::check(const std::string& text, const std::string& sourceName) {
+    std::vector<ScenarioCommand> commands;
+    ScenarioResult result;
+    parse(text, sourceName, commands, result);
+    return result;
+}
+
 ScenarioResult ScenarioRunner::runFile(const std::string& path) {
     bool ok = false;
     const std::string text = readFile(path, ok);
@@ -164,8 +230,14 @@ ScenarioResult ScenarioRunner::runText(const std::string& text, const std::strin
     if (!parse(text, sourceName, commands, result)) return result;
     for (const auto& c : commands) {
         std::string error;
-        if (!execute(c, error))
-            return {false, c.line, sourceName + ":" + std::to_string(c.line) + ": " + c.source + ": " + error};
+        bool ok = execute(c, error);
+        if (ok && engine_.scene())
+            if (const GameObject* o = firstNotFinite(*engine_.scene()))
+                ok = (error = "'" + o->name() + "' is at a place that is not a number (NaN or infinite)",
+                      false);
+        if (!ok)
+            return {false, c.line,
+                    sourceName + ":" + std::to_string(c.line) + ": " + c.source + ": " + error};
     }
     return result;
 }
@@ -178,27 +250,37 @@ void ScenarioRunner::frame() {
 }
 
 void ScenarioRunner::runFrames(double seconds) {
-    // As many whole frames as cover the time; a hair of slack keeps 5.0/ (1/60) at 300 frames.
-    const long frames = static_cast<long>(std::ceil(seconds / dt_ - 1e-4));
-    for (long i = 0; i < frames; ++i) frame();
+    // As many whole frames as cover the time; a hair of slack keeps 5.0/ (1/60) at 300 frames. The
+    // parse bounds the seconds, so the count fits.
+    const auto frames = static_cast<long long>(std::ceil(seconds / dt_ - 1e-4));
+    for (long long i = 0; i < frames; ++i) frame();
 }
 
 bool ScenarioRunner::execute(const ScenarioCommand& c, std::string& error) {
     const auto& w = c.words;
     Scene* scene = engine_.scene();
     if (!scene) return (error = "no scene is loaded"), false;
-    auto num = [](const std::string& s) { return static_cast<float>(std::stod(s)); };
+    // The parse checked every number; read here the same way.
+    auto num = [](const std::string& s) {
+        double v = 0;
+        number(s, -kMaxPixels, kMaxPixels, v);
+        return v;
+    };
+    auto fnum = [&](const std::string& s) { return static_cast<float>(num(s)); };
 
     if (w[0] == "wait") {
-        runFrames(std::stod(w[1]));
+        runFrames(num(w[1]));
         return true;
     }
     if (w[0] == "press") {
         GameObject* o = scene->findActive(w[1]);
-        if (!o) return (error = scene->find(w[1]) ? "'" + w[1] + "' is not active" : "no object '" + w[1] + "'"), false;
+        if (!o)
+            return (error = scene->find(w[1]) ? "'" + w[1] + "' is not active" : "no object '" + w[1] + "'"),
+                   false;
         Button* b = o->getComponent<Button>();
         if (!b) return (error = "'" + w[1] + "' is not a button"), false;
-        if (!b->isActiveAndEnabled() || !b->interactable) return (error = "'" + w[1] + "' cannot be pressed"), false;
+        if (!b->isActiveAndEnabled() || !b->interactable)
+            return (error = "'" + w[1] + "' cannot be pressed"), false;
         InputEvent e;
         e.kind = InputEvent::Kind::Press;
         e.button = Ref<Button>(b);
@@ -221,8 +303,10 @@ bool ScenarioRunner::execute(const ScenarioCommand& c, std::string& error) {
         e.kind = w[1] == "down" ? InputEvent::Kind::PointerDown
                  : w[1] == "up" ? InputEvent::Kind::PointerUp
                                 : InputEvent::Kind::PointerMove;
-        e.pointerId = touch ? static_cast<int>(std::stod(w[2])) : -1;
-        e.position = touch ? glm::vec2(num(w[3]), num(w[4])) : glm::vec2(num(w[2]), num(w[3]));
+        int id = -1;
+        if (touch) fingerId(w[2], id);
+        e.pointerId = id;
+        e.position = touch ? glm::vec2(fnum(w[3]), fnum(w[4])) : glm::vec2(fnum(w[2]), fnum(w[3]));
         engine_.input().push(std::move(e));
         frame();
         return true;
@@ -267,7 +351,7 @@ bool ScenarioRunner::execute(const ScenarioCommand& c, std::string& error) {
         const std::string got = readFile(engine_.paths().persistent(w[2]), ok);
         if (!ok) return (error = "the file does not exist"), false;
         if (got == w[3]) return true;
-        return (error = "the file holds \"" + got + "\""), false;
+        return (error = "the file holds " + quotedForLog(got, 200)), false;
     }
     if (k == "log") {
         if (engine_.log().contains(w[2])) return true;
@@ -294,7 +378,7 @@ bool ScenarioRunner::execute(const ScenarioCommand& c, std::string& error) {
             got = t->color;
         else
             return (error = "'" + w[2] + "' has no button or label"), false;
-        const glm::vec4 want(num(w[3]), num(w[4]), num(w[5]), num(w[6]));
+        const glm::vec4 want(fnum(w[3]), fnum(w[4]), fnum(w[5]), fnum(w[6]));
         if (glm::all(glm::lessThan(glm::abs(got - want), glm::vec4(1e-3f)))) return true;
         return (error = "the colour is " + std::to_string(got.r) + " " + std::to_string(got.g) + " " +
                         std::to_string(got.b) + " " + std::to_string(got.a)),
@@ -328,7 +412,8 @@ bool ScenarioRunner::walkTo(const std::string& name, std::string& error) {
         }
     }
     driver->end(engine_);
-    error = "the walk to '" + name + "' did not arrive within " + std::to_string(int(kWalkLimitSeconds)) + " s";
+    error =
+        "the walk to '" + name + "' did not arrive within " + std::to_string(int(kWalkLimitSeconds)) + " s";
     return false;
 }
 

@@ -36,6 +36,9 @@ public:
     ScenarioResult runFile(const std::string& path);
     ScenarioResult runText(const std::string& text, const std::string& sourceName = "script");
 
+    // Parses without running: the verdict a malformed script gets before anything runs.
+    static ScenarioResult check(const std::string& text, const std::string& sourceName = "script");
+
     static constexpr float kWalkLimitSeconds = 180.0f;
 
     // A device that shows its frames (the window) steps the engine itself; by default engine.frame(dt).
@@ -43,8 +46,8 @@ public:
     void setFrameDriver(FrameDriver driver) { driver_ = std::move(driver); }
 
 private:
-    static bool parse(const std::string& text, const std::string& sourceName, std::vector<ScenarioCommand>& out,
-                      ScenarioResult& error);
+    static bool parse(const std::string& text, const std::string& sourceName,
+                      std::vector<ScenarioCommand>& out, ScenarioResult& error);
     bool execute(const ScenarioCommand& c, std::string& error);
     void runFrames(double seconds);
     void frame();

@@ -1,5 +1,6 @@
 #pragma once
-// The boot scene's only behaviour: five seconds, then the menu, or the language choice on a first launch.
+// The boot scene's only behaviour: five seconds, then the menu, or the language choice on a first
+// launch. A save that is there but cannot be read is renamed aside and counts as a first launch.
 #include "engine/Component.hpp"
 
 namespace nw {
@@ -13,6 +14,7 @@ public:
     void update() override;
 
 private:
+    bool readableSave();
     bool left_ = false;
 };
 

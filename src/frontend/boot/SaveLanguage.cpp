@@ -8,13 +8,15 @@
 namespace nw {
 
 void SaveLanguage::Save(int valor) {
-    language = valor;
-    scene_inicial = 0;
     const Paths& paths = engine().paths();
-    // In this order; a failed write throws and leaves the player here to press again.
-    GameSave(paths).writeWhole(language, scene_inicial);
+    // save.txt last: boot takes it for a finished first launch, so a kill before it leaves the
+    // language choice to be made again rather than a menu without the other two files. A failed
+    // write throws and leaves the player here, state unchanged, to press again.
     SurvivalChoice(paths).writeWhole(1, 0);  // Normal, the first map
     NotesFound(paths).writeWhole({});        // none found
+    GameSave(paths).writeWhole(valor, 0);
+    language = valor;
+    scene_inicial = 0;
     engine().loadScene("Menu");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The story's loading screen: shows the diary text, and 12 seconds later loads the saved chapter.
+// The story's loading screen: shows the diary text, and 12 seconds later loads the saved chapter, or
+// (a chapter out of range, a save that cannot be read) logs why once and returns to the menu.
 #include "engine/GameObject.hpp"
 #include "interaction/FrameTimer.hpp"
 
@@ -23,7 +24,7 @@ public:
 private:
     void onTime() override;
 
-    bool requested_ = false;  // the load happens at the end of the frame; ask once
+    bool requested_ = false;
 };
 
 }  // namespace nw

@@ -8,10 +8,16 @@ namespace nw {
 
 void Button_YES::ButtonYes() {
     sound_button->play();
-    // The other language; a code that is neither stays as it is.
-    if (const auto current = languageOf(language->language))
-        language->language = *current == Language::English ? 1 : 0;
-    SaveLanguage();
+    // The other language; a code that is neither stays as it is. Switched only if the save holds:
+    // on a failed write the screen stays as it was, asking, and a second press tries again.
+    const int before = language->language;
+    if (const auto current = languageOf(before)) language->language = *current == Language::English ? 1 : 0;
+    try {
+        SaveLanguage();
+    } catch (...) {
+        language->language = before;
+        throw;
+    }
 
     text_language_script->ChangeText();
     button_english_button->ChangeColor();

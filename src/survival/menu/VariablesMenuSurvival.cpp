@@ -11,14 +11,16 @@ void VariablesMenuSurvival::Load() {
 
 std::int32_t VariablesMenuSurvival::GetLanguage() {
     if (!loaded) {
-        Load();
+        // Marked first: a file that cannot be read fails once, for the first caption that asks, and
+        // every other caption reads the language kept (English), rather than one line each.
         loaded = true;
+        Load();
     }
     return language;
 }
 
 void VariablesMenuSurvival::start() {
-    Load();
+    (void)GetLanguage();
     gameMode = 1;
     map = 0;
 }

@@ -18,7 +18,8 @@ public:
 
     // Reads "/save.txt" field 0 into language.
     void Load();
-    // Loads on first use, so captions may ask before this component's own start-up ran.
+    // Loads on first use, so captions may ask before this component's own start-up ran; a failed
+    // read is not tried again.
     std::int32_t GetLanguage();
     // The same first-use load: what the menu's captions and hint are written in.
     std::int32_t languageCode() const override {

@@ -16,7 +16,8 @@ void VariablesSurvival::LoadGameMode() {
 }
 
 void VariablesSurvival::start() {
-    Load();
+    // Each read on its own: a bad save.txt must not turn a Difficult run into Explore.
+    engine().guard("Load", this, [this] { Load(); });
     LoadGameMode();
     headache = llamada = linterna = sed = 0;
     llave_dormitorio = llave_trastero = llave_salon = llave_sotano = llave_principal = llave_desvan = 0;

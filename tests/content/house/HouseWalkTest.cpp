@@ -217,5 +217,35 @@ TEST_F(HouseWalkTest, StairsCarryThePlayerBetweenFloorsWithGravity) {
     }
 }
 
+// Long frames with the doors shut: walking in any of the eight key directions never carries the
+// player out of the bedroom, through a wall or below the floor.
+TEST_F(HouseWalkTest, NoFrameTimeUpToOneSecondCarriesThePlayerThroughAWall) {
+    const house::Room* bedroom = roomOfPlayer();
+    ASSERT_TRUE(bedroom);
+    const glm::vec3 start = player().transform().position();
+    const std::vector<std::vector<const char*>> directions = {{"w"},      {"s"},      {"a"},      {"d"},
+                                                              {"w", "a"}, {"w", "d"}, {"s", "a"}, {"s", "d"}};
+    auto key = [&](const char* name, bool down) {
+        InputEvent e;
+        e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        e.key = name;
+        engine.input().push(e);
+    };
+    for (float dt : {0.2f, 0.5f, 1.0f}) {
+        for (const auto& keys : directions) {
+            SCOPED_TRACE(std::to_string(dt) + " s frames, keys " + keys[0] +
+                         (keys.size() > 1 ? keys[1] : ""));
+            player().transform().setPosition(start);
+            frames(1);
+            for (const char* k : keys) key(k, true);
+            frames(20, dt);
+            for (const char* k : keys) key(k, false);
+            frames(1);
+            EXPECT_EQ(roomOfPlayer(), bedroom);
+            EXPECT_NEAR(player().transform().position().y, start.y, 0.05f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nw

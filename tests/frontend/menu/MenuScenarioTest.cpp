@@ -2,6 +2,8 @@
 // stand-ins for the scenes the menu leaves for, so that "which scene is loaded" is checked exactly
 // and no chapter's content is needed.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <sstream>
 
@@ -77,13 +79,16 @@ TEST_F(MenuScenarioTest, StoryEntriesLoadTheSavedChapterTwelveSecondsAfterTheLoa
 }
 
 TEST_F(MenuScenarioTest, StoryModeReadsTheFileAgainOnEveryPress) {
-    ASSERT_TRUE(play("0#SAVE-VALUE#3", "Menu", "press button_story_mode\nexpect active button_continuar\n"
-                                               "press Butto_Back\n").ok);
+    ASSERT_TRUE(play("0#SAVE-VALUE#3", "Menu",
+                     "press button_story_mode\nexpect active button_continuar\n"
+                     "press Butto_Back\n")
+                    .ok);
     writeFile("/save.txt", "0#SAVE-VALUE#0");
     std::ostringstream out;
     const ScenarioResult r = ScenarioRunner(engine, 1.0f / 60.0f, out)
-                                 .runText("press button_story_mode\nexpect inactive button_continuar\n"
-                                          "expect active button_new_game\n");
+                                 .runText(
+                                     "press button_story_mode\nexpect inactive button_continuar\n"
+                                     "expect active button_new_game\n");
     EXPECT_TRUE(r.ok) << r.message;
 }
 
@@ -177,6 +182,95 @@ TEST_F(MenuScenarioTest, TheLinksOpenTheStudiosPagesAndRateAsksForAReview) {
     EXPECT_NE(std::string(product::kStoreDeveloperPage).find("hl=en_US"), std::string::npos);
     ASSERT_EQ(review.managers.size(), 1u);
     EXPECT_EQ(review.managers[0]->requests.size(), 1u);
+}
+
+// A chapter the loading screen cannot load, or a save it cannot read: one line naming why, then the
+// menu again, instead of the loading screen for ever with a line every frame.
+TEST_F(MenuScenarioTest, AChapterOutOfRangeOrAnUnreadableSaveSaysSoOnceAndReturnsToTheMenu) {
+    struct Case {
+        const char* save;
+        const char* entry;  // below 1 there is no game to continue: new game goes straight in
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"0#SAVE-VALUE#-1", "button_new_game", "chapter -1 in save.txt is not 0 to 4"},
+        {"0#SAVE-VALUE#5", "button_continuar", "chapter 5 in save.txt is not 0 to 4"},
+        {"1#SAVE-VALUE#9", "button_continuar", "chapter 9 in save.txt is not 0 to 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.save);
+        const auto before = engine.log().lines().size();
+        const ScenarioResult r = play(c.save, "Menu",
+                                      std::string("press button_story_mode\npress ") + c.entry +
+                                          "\nexpect active LoadingScreen\nwait 12.5\nexpect scene Menu\n");
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(engine.scene()->name(), "Menu");
+        int lines = 0;
+        for (auto i = before; i < engine.log().lines().size(); ++i)
+            lines += engine.log().lines()[i].find(c.logged) != std::string::npos;
+        EXPECT_EQ(lines, 1);
+        frames(120);
+        EXPECT_EQ(engine.log().lines().size() - before, static_cast<std::size_t>(lines))
+            << "nothing per frame";
+    }
+    // The file replaced by a folder after story mode opened: the real reason, once.
+    ScenarioResult r = play("0#SAVE-VALUE#0", "Menu", "press button_story_mode\npress button_new_game\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    std::filesystem::remove(dataDir / "save.txt");
+    std::filesystem::create_directory(dataDir / "save.txt");
+    const auto before = engine.log().lines().size();
+    runFor(13.0f);
+    EXPECT_EQ(engine.scene()->name(), "Menu");
+    int lines = 0;
+    for (auto i = before; i < engine.log().lines().size(); ++i) {
+        const std::string& l = engine.log().lines()[i];
+        if (l.find("LoadingScreen") == std::string::npos) continue;
+        ++lines;
+        EXPECT_NE(l.find("it is a folder"), std::string::npos) << l;
+    }
+    EXPECT_EQ(lines, 1);
+    const auto settled = engine.log().lines().size();
+    frames(120);
+    EXPECT_EQ(engine.log().lines().size(), settled) << "nothing per frame";
+}
+
+// A full disk, as the process sees one: writes past a few bytes fail (EFBIG) until released.
+struct FullDisk {
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        previous = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = before;
+        tiny.rlim_cur = 4;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        ::signal(SIGXFSZ, previous);
+    }
+    rlimit before{};
+    sighandler_t previous{};
+};
+
+// Yes with the disk full: the save fails with its reason, nothing switches, the question stays; a
+// second Yes once there is room switches and saves the other language.
+TEST_F(MenuScenarioTest, AFailedLanguageSaveSwitchesNothingAndYesCanBePressedAgain) {
+    ScenarioResult r = play("0#SAVE-VALUE#3", "More", "wait 0.1\npress button_espanol\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    {
+        FullDisk full;
+        std::ostringstream out;
+        r = ScenarioRunner(engine, 1.0f / 60.0f, out).runText("press button_yes\n");
+    }
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(file("/save.txt"), "0#SAVE-VALUE#3");
+    EXPECT_TRUE(engine.log().contains("File too large")) << "the real reason is logged";
+    std::ostringstream out;
+    r = ScenarioRunner(engine, 1.0f / 60.0f, out)
+            .runText(
+                "expect text text_sure \"ARE YOU SURE?\"\nexpect active button_yes\n"
+                "expect text text_language \"LANGUAGE\"\npress button_yes\n"
+                "expect text text_language \"IDIOMA\"\nexpect file /save.txt \"1#SAVE-VALUE#3\"\n");
+    EXPECT_TRUE(r.ok) << r.message;
 }
 
 }  // namespace

@@ -153,6 +153,16 @@ TEST_F(SurvivalMenuTest, OpensOnNormalAndMapOneWhateverTheLastRunWas) {
     EXPECT_EQ(difficultCaption->text, "DIFFICULT");
 }
 
+TEST_F(SurvivalMenuTest, AnUnreadableSaveIsOneLogLineNotOnePerCaption) {
+    writeFile("/save.txt", "junk");
+    open();
+    frames(30);
+    int lines = 0;
+    for (const auto& l : engine.log().lines()) lines += l.find("save.txt") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(exploreCaption->text, "EXPLORE");  // English, the language kept
+}
+
 TEST_F(SurvivalMenuTest, ExploreThenDifficultMovesTheRedMarkAndTheDescription) {
     open();
     explore->SetGameMode();
