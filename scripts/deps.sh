@@ -9,7 +9,8 @@ build_pkgs=(cmake ninja-build g++ pkg-config
             libgles-dev libegl-dev libgl1-mesa-dri libglm-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core)
 # The tests, the virtual display, and what CI checks the installed game and its package with.
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-           desktop-file-utils appstream dpkg-dev clang-format git)
+           desktop-file-utils appstream dpkg-dev clang-format git
+           clang libclang-rt-14-dev)  # the fuzz targets (libFuzzer)
 
 want=("${build_pkgs[@]}")
 if [ "${1:-build}" = "test" ]; then want+=("${test_pkgs[@]}"); fi
