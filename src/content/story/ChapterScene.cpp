@@ -8,10 +8,14 @@
 #include "story/MovementBlock.hpp"
 #include "story/chapter1/Button_CloseDiary.hpp"
 #include "story/chapter1/Button_OpenDiario.hpp"
+#include "story/chapter1/Button_llave.hpp"
+#include "story/chapter1/LLave.hpp"
 #include "story/chapter1/TextVaso.hpp"
 #include "story/chapter1/Vaso2.hpp"
 #include "story/chapter1/VasoAgua.hpp"
 #include "story/chapter1/boton_vaso.hpp"
+#include "story/doors/PuertaSalon.hpp"
+#include "story/doors/boton_salon.hpp"
 
 namespace nw::story {
 
@@ -97,6 +101,16 @@ glm::vec3 ChapterScene::insideDoor(const std::string& doorName, const std::strin
 
 AudioSource& ChapterScene::sound(const std::string& name, media::Sound clip, bool loop) {
     return kit::sound(scene, name, media::sound(clip), nullptr, loop);
+}
+
+void ChapterScene::salonKey() {
+    door<boton_salon, PuertaSalon>("salon", "boton_salon");
+    auto& take = actionButton<Button_llave>("Button_llave", &Button_llave::CogerLlave);
+    take.language = variables;
+    take.llave = house.prop("llave");
+    take.musicSource = sound("sonido_llave", media::Sound::Click);
+    volumeAt("LLave", floorUnder("llave", "salon"), {1.4f, 2.0f, 1.4f}).addComponent<LLave>().button_llave =
+        take.gameObject();
 }
 
 GlassOfWater ChapterScene::glassOfWater() {

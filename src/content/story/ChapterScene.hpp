@@ -51,6 +51,8 @@ public:
     PromptT& door(const std::string& doorName, const std::string& buttonName, DoorButtonT** made = nullptr);
     // The kitchen's glass: its prompt, the "Drink water" button and the glass being drunk.
     GlassOfWater glassOfWater();
+    // The salon door and the key on the salon's table, with its prompt and "Take key" button.
+    void salonKey();
     // The diary's volume and its two buttons; `Prompt` is the chapter's diary prompt.
     template <class Prompt>
     Prompt& diary();

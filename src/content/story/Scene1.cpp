@@ -7,11 +7,9 @@
 #include "story/chapter1/BlackScreen.hpp"
 #include "story/chapter1/Button_TakePill.hpp"
 #include "story/chapter1/Button_cable.hpp"
-#include "story/chapter1/Button_llave.hpp"
 #include "story/chapter1/Button_telefono.hpp"
 #include "story/chapter1/Cable.hpp"
 #include "story/chapter1/Despertar.hpp"
-#include "story/chapter1/LLave.hpp"
 #include "story/chapter1/Light_Off.hpp"
 #include "story/chapter1/OpenDiario.hpp"
 #include "story/chapter1/Panel.hpp"
@@ -153,14 +151,7 @@ private:
     }
 
     void storageRoom() {
-        door<boton_salon, PuertaSalon>("salon", "boton_salon");
-        auto& take = actionButton<Button_llave>("Button_llave", &Button_llave::CogerLlave);
-        take.language = variables;
-        take.llave = house.prop("llave");
-        take.musicSource = sound("sonido_llave", media::Sound::Click);
-        volumeAt("LLave", floorUnder("llave", "salon"), {1.4f, 2.0f, 1.4f})
-            .addComponent<LLave>()
-            .button_llave = take.gameObject();
+        salonKey();
 
         boton_trastero* locked = nullptr;
         auto& prompt = door<boton_trastero, PuertaTrastero>("trastero", "boton_trastero", &locked);

@@ -4,8 +4,6 @@
 #include "content/Scenes.hpp"
 #include "content/UiKit.hpp"
 #include "content/story/ChapterScene.hpp"
-#include "story/chapter1/Button_llave.hpp"
-#include "story/chapter1/LLave.hpp"
 #include "story/chapter1/Text_telephone_1.hpp"
 #include "story/chapter1/Trigger_Answer.hpp"
 #include "story/chapter1/Trigger_telef_1.hpp"
@@ -64,7 +62,7 @@ public:
         door<boton_cocina, PuertaCocina>("cocina", "boton_cocina");
         glassOfWater();
         telephone();
-        key();
+        salonKey();
         basementDoor();
         flashlight();
         bathroom();
@@ -115,17 +113,6 @@ private:
                            .addComponent<Trigger_Answer>();
         prompt.button_telefono = answer.gameObject();
         prompt.variables = variables;
-    }
-
-    void key() {
-        door<boton_salon, PuertaSalon>("salon", "boton_salon");
-        auto& take = actionButton<Button_llave>("Button_llave", &Button_llave::CogerLlave);
-        take.language = variables;
-        take.llave = house.prop("llave");
-        take.musicSource = sound("sonido_llave", media::Sound::Click);
-        volumeAt("LLave", floorUnder("llave", "salon"), {1.4f, 2.0f, 1.4f})
-            .addComponent<LLave>()
-            .button_llave = take.gameObject();
     }
 
     void basementDoor() {
