@@ -56,4 +56,16 @@ AudioSource& sound(Scene& scene, const std::string& name, AudioClipRef clip, Gam
     return s;
 }
 
+GameObject& meshPart(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 at,
+                     MeshRenderer::Shape shape, glm::vec3 size, glm::vec4 color, float emissive) {
+    GameObject& o = scene.createObject(name, parent);
+    o.transform().setLocalPosition(at);
+    auto& m = o.addComponent<MeshRenderer>();
+    m.shape = shape;
+    m.size = size;
+    m.color = color;
+    m.emissive = emissive;
+    return o;
+}
+
 }  // namespace nw::kit

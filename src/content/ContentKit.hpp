@@ -10,6 +10,7 @@
 
 #include "content/UiKit.hpp"
 #include "engine/Audio.hpp"
+#include "engine/Render.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Ui.hpp"
 
@@ -98,6 +99,10 @@ enum class VolumeOrigin { Middle, Feet };
 // A trigger box `size` metres across standing on the floor at `feet`.
 GameObject& volume(Scene& scene, const std::string& name, glm::vec3 feet, glm::vec3 size,
                    VolumeOrigin origin);
+
+// A coloured shape at `at` in its parent's space: a part of a figure or a prop.
+GameObject& meshPart(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 at,
+                     MeshRenderer::Shape shape, glm::vec3 size, glm::vec4 color, float emissive = 0.0f);
 
 // A sound source on an object of its own (under `parent` if given), so it outlives what started it.
 AudioSource& sound(Scene& scene, const std::string& name, AudioClipRef clip, GameObject* parent = nullptr,

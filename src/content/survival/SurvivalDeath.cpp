@@ -1,5 +1,6 @@
 // Death and continue: the death sequence on the run's `muerte`, the death camera on Ana's face in a
 // dark place of its own, and the defeat screen with its continue offer and end choice.
+#include "content/ContentKit.hpp"
 #include "content/survival/SurvivalRun.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Render.hpp"
@@ -21,18 +22,6 @@ namespace {
 // Far outside the house, so nothing of it shows behind her and no house light reaches her.
 constexpr glm::vec3 kDeathPlace{-40.0f, 0.0f, -40.0f};
 
-GameObject& part(Run& run, const std::string& name, GameObject& parent, glm::vec3 at, MeshRenderer::Shape s,
-                 glm::vec3 size, glm::vec4 color, float emissive = 0.0f) {
-    GameObject& o = run.scene.createObject(name, &parent);
-    o.transform().setLocalPosition(at);
-    auto& m = o.addComponent<MeshRenderer>();
-    m.shape = s;
-    m.size = size;
-    m.color = color;
-    m.emissive = emissive;
-    return o;
-}
-
 // Ana close up: a grey face with hollow black eyes, each with a pale point of light, and a gaping
 // mouth, behind strands of long black hair, lit from below. Placed inactive; the death sequence shows
 // her.
@@ -41,20 +30,22 @@ GameObject& deathAna(Run& run) {
     GameObject& ana = run.scene.createObject("AnaMuerte");
     ana.transform().setPosition(kDeathPlace);
     const glm::vec4 skin{0.66f, 0.68f, 0.66f, 1.0f}, black{0.01f, 0.01f, 0.01f, 1.0f};
-    part(run, "AnaMuerte_cuerpo", ana, {0, 0.65f, 0}, Shape::Cylinder, {0.34f, 1.3f, 0.28f},
-         {0.42f, 0.42f, 0.40f, 1});
-    GameObject& head =
-        part(run, "AnaMuerte_cabeza", ana, {0, 1.45f, 0}, Shape::Sphere, {0.22f, 0.3f, 0.22f}, skin, 0.05f);
+    kit::meshPart(run.scene, "AnaMuerte_cuerpo", &ana, {0, 0.65f, 0}, Shape::Cylinder, {0.34f, 1.3f, 0.28f},
+                  {0.42f, 0.42f, 0.40f, 1});
+    GameObject& head = kit::meshPart(run.scene, "AnaMuerte_cabeza", &ana, {0, 1.45f, 0}, Shape::Sphere,
+                                     {0.22f, 0.3f, 0.22f}, skin, 0.05f);
     for (float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "izquierdo" : "derecho";
-        GameObject& eye = part(run, "AnaMuerte_ojo_" + which, head, {side * 0.048f, 0.035f, -0.095f},
-                               Shape::Sphere, {0.065f, 0.06f, 0.04f}, black);
-        part(run, "AnaMuerte_pupila_" + which, eye, {side * -0.006f, 0.0f, -0.018f}, Shape::Sphere,
-             glm::vec3(0.012f), {0.9f, 0.9f, 0.8f, 1}, 1.0f);
+        GameObject& eye =
+            kit::meshPart(run.scene, "AnaMuerte_ojo_" + which, &head, {side * 0.048f, 0.035f, -0.095f},
+                          Shape::Sphere, {0.065f, 0.06f, 0.04f}, black);
+        kit::meshPart(run.scene, "AnaMuerte_pupila_" + which, &eye, {side * -0.006f, 0.0f, -0.018f},
+                      Shape::Sphere, glm::vec3(0.012f), {0.9f, 0.9f, 0.8f, 1}, 1.0f);
     }
-    part(run, "AnaMuerte_boca", head, {0, -0.08f, -0.098f}, Shape::Sphere, {0.04f, 0.1f, 0.03f},
-         {0.06f, 0.0f, 0.0f, 1});
-    part(run, "AnaMuerte_pelo", head, {0, 0.09f, 0.03f}, Shape::Box, {0.26f, 0.16f, 0.24f}, black);
+    kit::meshPart(run.scene, "AnaMuerte_boca", &head, {0, -0.08f, -0.098f}, Shape::Sphere,
+                  {0.04f, 0.1f, 0.03f}, {0.06f, 0.0f, 0.0f, 1});
+    kit::meshPart(run.scene, "AnaMuerte_pelo", &head, {0, 0.09f, 0.03f}, Shape::Box, {0.26f, 0.16f, 0.24f},
+                  black);
     // Strands hang down both sides of the face and a few across it.
     const float strands[][3] = {{-0.125f, 0.55f, 0.0f},  {-0.115f, 0.6f, -0.05f}, {-0.095f, 0.42f, -0.09f},
                                 {0.125f, 0.55f, 0.0f},   {0.115f, 0.62f, -0.05f}, {0.097f, 0.46f, -0.09f},
@@ -62,8 +53,8 @@ GameObject& deathAna(Run& run) {
     int n = 0;
     for (const auto& st : strands) {
         const float length = st[1];
-        part(run, "AnaMuerte_mechon_" + std::to_string(n++), head, {st[0], 0.14f - length * 0.5f, st[2]},
-             Shape::Box, {0.035f, length, 0.03f}, black);
+        kit::meshPart(run.scene, "AnaMuerte_mechon_" + std::to_string(n++), &head,
+                      {st[0], 0.14f - length * 0.5f, st[2]}, Shape::Box, {0.035f, length, 0.03f}, black);
     }
 
     GameObject& glow = run.scene.createObject("AnaMuerte_luz", &ana);

@@ -1,5 +1,6 @@
 // The run's random events: the generator, a headache cured by the kitchen's pill, a telephone
 // answered in the entrance hall, and the standing Ana each of them may bring.
+#include "content/ContentKit.hpp"
 #include "content/survival/SurvivalRun.hpp"
 #include "engine/Render.hpp"
 #include "survival/run/AnaLevantada.hpp"
@@ -18,29 +19,17 @@ namespace {
 constexpr glm::vec4 kPale{0.82f, 0.82f, 0.86f, 1.0f};
 constexpr glm::vec4 kFur{0.55f, 0.38f, 0.22f, 1.0f};
 
-GameObject& shape(Run& run, const std::string& name, GameObject* parent, glm::vec3 at, MeshRenderer::Shape s,
-                  glm::vec3 size, glm::vec4 color, float emissive = 0.0f) {
-    GameObject& o = run.scene.createObject(name, parent);
-    o.transform().setLocalPosition(at);
-    auto& m = o.addComponent<MeshRenderer>();
-    m.shape = s;
-    m.size = size;
-    m.color = color;
-    m.emissive = emissive;
-    return o;
-}
-
 // A standing Ana on the floor of `room` at `at` (metres from the room's corner), with the teddy bear
 // she leaves behind; all of it placed inactive.
 Ref<GameObject> standingAna(Run& run, const std::string& place, const std::string& room, glm::vec2 at) {
     const house::Room& r = *run.house.layout->room(room);
     const glm::vec3 feet{r.min.x + at.x, r.baseY(), r.min.y + at.y};
     constexpr float kHeight = 1.3f;
-    GameObject& body =
-        shape(run, "ana_levantada_" + place, run.house.root.get(), feet + glm::vec3(0, kHeight * 0.5f, 0),
-              MeshRenderer::Shape::Cylinder, {0.35f, kHeight, 0.35f}, kPale, 0.25f);
-    shape(run, "ana_levantada_" + place + "_cabeza", &body, {0, kHeight * 0.5f + 0.12f, 0},
-          MeshRenderer::Shape::Sphere, glm::vec3(0.24f), {0.9f, 0.88f, 0.85f, 1.0f}, 0.25f);
+    GameObject& body = kit::meshPart(run.scene, "ana_levantada_" + place, run.house.root.get(),
+                                     feet + glm::vec3(0, kHeight * 0.5f, 0), MeshRenderer::Shape::Cylinder,
+                                     {0.35f, kHeight, 0.35f}, kPale, 0.25f);
+    kit::meshPart(run.scene, "ana_levantada_" + place + "_cabeza", &body, {0, kHeight * 0.5f + 0.12f, 0},
+                  MeshRenderer::Shape::Sphere, glm::vec3(0.24f), {0.9f, 0.88f, 0.85f, 1.0f}, 0.25f);
     auto& box = body.addComponent<BoxCollider>();
     box.isTrigger = true;
     box.size = {0.5f, kHeight, 0.5f};
@@ -50,11 +39,11 @@ Ref<GameObject> standingAna(Run& run, const std::string& place, const std::strin
     ana.sound_ana = sfx(run, "ana_levantada_" + place + "_sonido", media::Sound::AnaHeartbeat);
     ana.hasSound = true;
     GameObject& teddyBody =
-        shape(run, "osito_cuerpo_" + place, run.house.root.get(), feet + glm::vec3(0, 0.12f, 0),
-              MeshRenderer::Shape::Sphere, glm::vec3(0.25f), kFur);
+        kit::meshPart(run.scene, "osito_cuerpo_" + place, run.house.root.get(), feet + glm::vec3(0, 0.12f, 0),
+                      MeshRenderer::Shape::Sphere, glm::vec3(0.25f), kFur);
     GameObject& teddyHead =
-        shape(run, "osito_cabeza_" + place, run.house.root.get(), feet + glm::vec3(0, 0.33f, 0),
-              MeshRenderer::Shape::Sphere, glm::vec3(0.16f), kFur);
+        kit::meshPart(run.scene, "osito_cabeza_" + place, run.house.root.get(), feet + glm::vec3(0, 0.33f, 0),
+                      MeshRenderer::Shape::Sphere, glm::vec3(0.16f), kFur);
     teddyBody.setActive(false);
     teddyHead.setActive(false);
     ana.cuerpo_osito = Ref<GameObject>(teddyBody);
