@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/Audio.hpp"
 #include "engine/Ui.hpp"
@@ -61,8 +62,16 @@ void Engine::requestQuit() {
     log_.write("Quit requested");
 }
 
+namespace {
+double secondsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+}  // namespace
+
 void Engine::frame(float dt) {
     if (!scene_) return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point started = Clock::now();
     // Pausing takes effect from the next frame: the frame that paused has run with its time.
     const bool paused = paused_;
     time_.advance(dt, paused);
@@ -83,12 +92,14 @@ void Engine::frame(float dt) {
     s.runUpdates(paused);
     s.runRoutines(paused);
     s.runLateUpdates(paused);
+    const Clock::time_point renderStarted = Clock::now();
     if (render_) {
         render_(s);
     } else {
         for (Camera* cam : s.cameras())
             if (cam->isActiveAndEnabled()) s.runPostRender(cam->gameObject());
     }
+    const Clock::time_point renderEnded = Clock::now();
     s.flushDestroyed();
     input_.endFrame();
     soundsStarted_.clear();
@@ -97,6 +108,8 @@ void Engine::frame(float dt) {
         pending_.clear();
         loadSceneNow(next);
     }
+    budget_.noteRender(secondsBetween(renderStarted, renderEnded));
+    budget_.noteLogic(secondsBetween(started, renderStarted) + secondsBetween(renderEnded, Clock::now()));
 }
 
 void Engine::processInput() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/DeviceSettings.hpp"
+#include "engine/FrameBudget.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Paths.hpp"
@@ -57,6 +58,8 @@ public:
     // --- one frame: start-ups, physics, input, update, routines, late update, render, flush, load ---
     void frame(float dt);
     static constexpr float kFixedStep = 0.02f;
+    // Each frame's logic and render time (the device adds the whole frame's): --stats reads it.
+    FrameBudget& frameBudget() { return budget_; }
 
     // --- pause: game time stands still; only components that run while paused think ---
     // Paused, a frame runs no physics and no other component's start, update or routine, and the
@@ -120,6 +123,7 @@ private:
     RenderHook render_;
     std::vector<Ref<AudioSource>> soundsStarted_;
     float physicsDebt_ = 0.0f;
+    FrameBudget budget_;
     std::map<int, Ref<Component>> pointerTargets_;  // pointer id -> element it pressed
 };
 
