@@ -23,7 +23,7 @@ play() {
   # shellcheck disable=SC2086
   out=$("$game" --headless --stats --data-dir "$data" --script "$script" $extra) || {
     echo "$game failed $script" >&2; exit 1; }
-  echo "$out" | grep '^stats: frames='
+  echo "$out" | grep '^stats: budget '
 }
 
 for run in $(seq "$runs"); do

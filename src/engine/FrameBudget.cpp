@@ -49,7 +49,7 @@ std::string FrameBudget::summary() const {
     char line[320];
     auto ms = [](const DurationSpread& d, double q) { return d.quantile(q) * 1000.0; };
     std::snprintf(line, sizeof line,
-                  "frames=%zu logic-ms median=%.4f p99=%.4f render-ms median=%.4f p99=%.4f "
+                  "budget frames=%zu logic-ms median=%.4f p99=%.4f render-ms median=%.4f p99=%.4f "
                   "frame-ms median=%.4f p99=%.4f mean=%.4f",
                   frame_.count(), ms(logic_, 0.5), ms(logic_, 0.99), ms(render_, 0.5), ms(render_, 0.99),
                   ms(frame_, 0.5), ms(frame_, 0.99), frame_.mean() * 1000.0);

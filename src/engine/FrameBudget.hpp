@@ -38,7 +38,7 @@ public:
     const DurationSpread& logic() const { return logic_; }
     const DurationSpread& render() const { return render_; }
     const DurationSpread& frame() const { return frame_; }
-    // "frames=N logic-ms median=… p99=… render-ms … frame-ms median=… p99=… mean=…"
+    // "budget frames=N logic-ms median=… p99=… render-ms … frame-ms median=… p99=… mean=…"
     std::string summary() const;
 
 private:

@@ -73,7 +73,7 @@ TEST(FrameBudgetTest, WarmUpFramesAreLeftOutAndEachSeriesKeepsItsOwnFigures) {
     expectNear(b.logic().quantile(0.99), 0.001);
     expectNear(b.render().quantile(0.5), 0.004);
     expectNear(b.frame().mean(), 0.005);
-    EXPECT_NE(b.summary().find("frames=50 "), std::string::npos) << b.summary();
+    EXPECT_NE(b.summary().find("budget frames=50 "), std::string::npos) << b.summary();
 }
 
 }  // namespace
