@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -156,6 +157,7 @@ void Physics::add(Collider& c) {
     e.order = added_++;
     // The one type test: the kind is kept, so no per-frame loop asks again.
     e.mover = dynamic_cast<CharacterController*>(&c) != nullptr;
+    e.box = dynamic_cast<const BoxCollider*>(&c);
     c.slot_ = slot;
     if (e.mover) {
         movers_.push_back(static_cast<CharacterController*>(&c));
@@ -218,6 +220,10 @@ bool Physics::cellRange(const Aabb& box, glm::ivec3& lo, glm::ivec3& hi) const {
 void Physics::place(int slot) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     e.placed = true;
+    if (e.box) {
+        e.boxCenter = e.box->center;
+        e.boxSize = e.box->size;
+    }
     e.wide = !cellRange(e.collider->bounds(), e.lo, e.hi);
     if (e.wide) {
         wide_.push_back(slot);
@@ -256,6 +262,18 @@ void Physics::refresh() {
         place(slot);
     }
     moved_.clear();
+}
+
+void Physics::findResized() {
+    // Bitwise: a NaN centre that stays NaN is no change.
+    auto same = [](const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.box || !e.placed || e.queued) continue;
+        if (same(e.box->center, e.boxCenter) && same(e.box->size, e.boxSize)) continue;
+        e.queued = true;
+        moved_.push_back(static_cast<int>(i));
+    }
 }
 
 template <class Fn>
@@ -322,6 +340,7 @@ void deliver(Collider& to, Collider& other, void (Component::*hook)(Collider&)) 
 }  // namespace
 
 void Physics::step() {
+    findResized();
     next_.clear();
     for (CharacterController* m : movers_) {
         if (!m->live()) continue;

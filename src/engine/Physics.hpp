@@ -73,8 +73,8 @@ private:
 
 // Colliders live in a uniform grid of the world, so a move or a step looks only at the cells it
 // touches. A collider is placed in the grid at the first query or step after it is added (builders
-// size boxes after adding them) and again whenever its object moves; a box's center or size changed
-// later without a move is picked up when a query next meets it.
+// size boxes after adding them) and again whenever its object moves; a box whose centre or size is
+// changed in place is placed again at the next step, or sooner if a query meets it.
 class Physics final {
 public:
     static constexpr float kCellMetres = 2.0f;
@@ -100,12 +100,15 @@ private:
         bool queued = false;           // waiting in moved_ to be placed again
         unsigned long seen = 0;        // the query that last looked at it
         glm::ivec3 lo{0}, hi{0};
+        const BoxCollider* box = nullptr;  // a box: its centre and size when it was placed
+        glm::vec3 boxCenter{0.0f}, boxSize{0.0f};
     };
     using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
 
     void place(int slot);
     void unplace(int slot);
-    void refresh();  // places what was added or moved since the last query or step
+    void refresh();      // places what was added or moved since the last query or step
+    void findResized();  // queues boxes whose centre or size was changed in place
     // Calls fn(slot, bounds) once for each live collider but movers whose bounds overlap the region.
     template <class Fn>
     void visit(const Aabb& region, Fn&& fn);

@@ -259,6 +259,22 @@ TEST_F(PhysicsTest, AVolumeMovedOntoTheStandingPlayerEntersAndOneAddedDuringPlay
     EXPECT_EQ(late->events, (std::vector<std::string>{"enter:Player", "stay"}));
 }
 
+TEST_F(PhysicsTest, ABoxGrownInPlaceIsMetWhereItNowReaches) {
+    Ref<BoxCollider> wall;
+    world([&](Scene& s) {
+        GameObject& w = s.createObject("wall");
+        w.transform().setLocalPosition({6, 1.5f, 0});
+        wall = Ref<BoxCollider>(w.addComponent<BoxCollider>());
+        wall->size = {0.2f, 3, 3};
+    });
+    frames(3);
+    box->size = {12, 2, 2};     // the volume at x = 5 now reaches over the player, without moving
+    wall->size = {8.2f, 3, 3};  // and the wall at x = 6 now starts at x = 1.9
+    frames(3);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Player", "stay"}));
+    EXPECT_LT(walkInto(*cc, *player), 1.9f - 0.3f + 0.01f);
+}
+
 class OrderLog final : public Component {
 public:
     std::vector<std::string>* order = nullptr;
