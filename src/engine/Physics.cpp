@@ -289,7 +289,7 @@ void Physics::visit(const Aabb& region, Fn&& fn) {
         const Aabb b = c->bounds();
         // A box resized in place since it was placed: place it where it now is.
         glm::ivec3 lo, hi;
-        if (!e.wide && (!cellRange(b, lo, hi) || lo != e.lo || hi != e.hi)) {
+        if (!e.wide && !e.queued && (!cellRange(b, lo, hi) || lo != e.lo || hi != e.hi)) {
             e.queued = true;
             moved_.push_back(slot);
         }
