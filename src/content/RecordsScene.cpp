@@ -120,7 +120,6 @@ void buildRecordsScene(Scene& scene) {
     map1(parts, loader);
     map2(parts, loader);
     backButton(parts, loader);
-    ui::keepCentred(canvas);
     kit::keyboardFocus(scene, {&canvas}, {"Button_Back"});  // arrow keys and gamepad
 }
 
