@@ -32,7 +32,15 @@ GameObject& element(Scene& scene, GameObject& parent, const std::string& name, g
     auto& rt = o.addComponent<RectTransform>();
     rt.anchorMin = rt.anchorMax = glm::vec2(0.5f);
     rt.pivot = glm::vec2(0.5f);
-    rt.anchoredPosition = center - layoutSize(parent) * 0.5f;
+    const glm::vec2 parentSize = layoutSize(parent);
+    if (size == parentSize && center == parentSize * 0.5f) {
+        // Drawn over the whole of its parent: it stretches with it, a backdrop over any screen.
+        rt.anchorMin = glm::vec2(0.0f);
+        rt.anchorMax = glm::vec2(1.0f);
+        rt.sizeDelta = glm::vec2(0.0f);
+        return o;
+    }
+    rt.anchoredPosition = center - parentSize * 0.5f;
     rt.sizeDelta = size;
     return o;
 }

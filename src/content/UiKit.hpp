@@ -22,7 +22,8 @@ inline std::string words(Language language, TextId id) {
 GameObject& canvas(Scene& scene, const std::string& name = "Canvas", int sortOrder = 0);
 
 // An element centred at `center` (canvas units from its parent's bottom-left, as the parent stands
-// on the 1280 x 720 layout) of `size`, anchored at its parent's middle.
+// on the 1280 x 720 layout) of `size`, anchored at its parent's middle. One drawn over the whole of
+// its parent stretches with it instead.
 GameObject& element(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center,
                     glm::vec2 size);
 
