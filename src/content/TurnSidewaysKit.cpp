@@ -27,13 +27,13 @@ void turnSidewaysHint(Scene& scene) {
     GameObject& canvas = ui::canvas(scene, "TurnSidewaysCanvas", kSortOrder);
     auto& shower = canvas.addComponent<TurnSidewaysHint>();
     shower.language = stateHolder(scene);
-    // Above the layout's band, at the top of the upright screen, where nothing else is.
+    // Above the layout's band on an upright screen, below the corner buttons (Settings, Quit, pause).
     Image& backing =
-        ui::image(scene, canvas, "TurnSideways", {640, 620}, {1100, 130}, nullptr, {0, 0, 0, 0.6f});
+        ui::image(scene, canvas, "TurnSideways", {640, 520}, {1000, 130}, nullptr, {0, 0, 0, 0.6f});
     backing.raycastTarget = false;
     ui::pin(backing.gameObject(), {0.5f, 1.0f});
     shower.hint = backing.gameObject();
-    shower.text = ui::label(scene, backing.gameObject(), "TurnSidewaysText", {550, 65}, {1100, 130}, "", 44,
+    shower.text = ui::label(scene, backing.gameObject(), "TurnSidewaysText", {500, 65}, {1000, 130}, "", 44,
                             {0.95f, 0.93f, 0.85f, 1.0f});
     backing.gameObject().setActive(false);
 }

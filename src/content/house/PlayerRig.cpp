@@ -33,8 +33,11 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     auto& hint = pad.gameObject().addComponent<LookPadHint>();
     hint.pad = field;
     hint.area = pad;
-    Text& hintLabel = ui::label(scene, pad.gameObject(), "LookPadHintText",
-                                ui::layoutSize(pad.gameObject()) * 0.5f, {340, 80}, "", 26, {1, 1, 1, 0.6f});
+    // Above the pad's middle: clear of the messages in the middle of the screen, on any shape.
+    const glm::vec2 padSize = ui::layoutSize(pad.gameObject());
+    Text& hintLabel = ui::label(scene, pad.gameObject(), "LookPadHintText", padSize * glm::vec2(0.5f, 0.75f),
+                                {340, 80}, "", 26, {1, 1, 1, 0.6f});
+    ui::pin(hintLabel.gameObject(), {0.5f, 0.75f});
     hint.label = hintLabel;
     rig.lookHint = hint;
     rig.actionButtons = canvas.addComponent<ActionButtons>();
