@@ -114,6 +114,7 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
 
 void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& leaveScene) {
     GameObject& canvas = ui::canvas(scene, "PauseCanvas", kSortOrder);
+    ui::keepToTheMiddle(canvas);  // a column: held upright it is drawn larger
     GameObject& holder = scene.createObject("PauseMenu");
     auto& menu = holder.addComponent<PauseMenu>();
     menu.language = language;
@@ -159,6 +160,7 @@ void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& le
 
 void menuOptions(Scene& scene, GameObject& menuCanvas, Ref<LanguageSource> language) {
     GameObject& canvas = ui::canvas(scene, "MenuOptionsCanvas", kSortOrder);
+    ui::keepToTheMiddle(canvas);  // a column: held upright it is drawn larger
     auto& options = scene.createObject("MenuOptions").addComponent<MenuOptions>();
     options.language = language;
     GameObject& group = ui::fullScreen(scene, canvas, "MenuOptionsButtons");

@@ -114,6 +114,7 @@ void backButton(RecordsParts& p, LoadLanguage& l) {
 void buildRecordsScene(Scene& scene) {
     scene.createObject("Main Camera").addComponent<Camera>();
     GameObject& canvas = ui::canvas(scene);
+    ui::keepToTheMiddle(canvas);  // a column: held upright it is drawn larger
     ui::fullScreen(scene, canvas, "Backdrop").addComponent<Image>().color = {0.03f, 0.02f, 0.02f, 1.0f};
     auto& loader = scene.createObject("LoadLanguage").addComponent<LoadLanguage>();
     RecordsParts parts{scene, canvas, Ref<LoadLanguage>(loader)};

@@ -26,6 +26,10 @@ glm::vec2 layoutSize(const GameObject& element) {
     return (rt->anchorMax - rt->anchorMin) * parentSize + rt->sizeDelta;
 }
 
+void keepToTheMiddle(GameObject& canvas) {
+    canvas.getComponent<Canvas>()->fitWidth = kMiddleColumnWidth;
+}
+
 GameObject& element(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 center,
                     glm::vec2 size) {
     GameObject& o = scene.createObject(name, &parent);

@@ -21,6 +21,11 @@ inline std::string words(Language language, TextId id) {
 
 GameObject& canvas(Scene& scene, const std::string& name = "Canvas", int sortOrder = 0);
 
+// A canvas whose screens keep to the middle of the layout (menus in a column): only that much must
+// fit across the screen, so held upright they are drawn as large as it allows.
+inline constexpr float kMiddleColumnWidth = 760.0f;
+void keepToTheMiddle(GameObject& canvas);
+
 // An element centred at `center` (canvas units from its parent's bottom-left, as the parent stands
 // on the 1280 x 720 layout) of `size`, anchored at its parent's middle. One drawn over the whole of
 // its parent stretches with it instead.

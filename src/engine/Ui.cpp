@@ -34,7 +34,8 @@ glm::vec2 anchorSpan(float parentMin, float parentLength, float safeMin, float s
 
 float Canvas::scaleFactor() const {
     const SafePixels safe = safePixels(engine().screen());
-    return std::min(safe.width / referenceResolution.x, safe.height / referenceResolution.y);
+    const float width = fitWidth > 0.0f ? std::min(fitWidth, referenceResolution.x) : referenceResolution.x;
+    return std::min(safe.width / width, safe.height / referenceResolution.y);
 }
 
 Rect Canvas::safeRect() const {

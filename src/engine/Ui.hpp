@@ -24,8 +24,12 @@ class Canvas final : public Component {
 public:
     glm::vec2 referenceResolution{1280.0f, 720.0f};
     int sortOrder = 0;
-    // Screen pixels per canvas unit: the largest scale at which the whole reference rectangle fits
-    // the safe area, so a layout drawn for it is never cut on a wider, taller or notched screen.
+    // How much of the reference width, around its middle, must fit across the screen; 0: all of it.
+    // A screen whose content keeps to its middle is drawn larger on a narrow (upright) screen.
+    float fitWidth = 0.0f;
+    // Screen pixels per canvas unit: the largest scale at which the reference rectangle (its middle
+    // `fitWidth` across) fits the safe area, so a layout drawn for it is never cut on a wider,
+    // taller or notched screen.
     float scaleFactor() const;
     Rect safeRect() const;  // the screen's safe area in canvas units, from the bottom-left
 };

@@ -157,5 +157,31 @@ TEST_F(ContentKitTest, ALayoutKeepsItsPlaceOnTheReferenceScreenAndStaysWholeInsi
     }
 }
 
+TEST_F(ContentKitTest, AScreenKeptToTheMiddleIsDrawnAsLargeAsItsColumnAllowsAcrossAndItsHeightAllows) {
+    struct Case {
+        int width, height;
+        float pixelsPerUnit;
+    };
+    // Sideways the height decides, as for any canvas; upright the column's width does.
+    for (const Case c : {Case{1280, 720, 1.0f}, Case{2400, 1080, 1.5f}, Case{1024, 768, 768.0f / 720.0f},
+                         Case{720, 1280, 720.0f / ui::kMiddleColumnWidth},
+                         Case{1080, 2400, 1080.0f / ui::kMiddleColumnWidth}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine.screen() = {c.width, c.height};
+        Ref<GameObject> column;
+        load(
+            [&](Scene& scene) {
+                GameObject& canvas = ui::canvas(scene);
+                ui::keepToTheMiddle(canvas);
+                column = ui::element(scene, canvas, "Column", {640, 360}, {700, 600});
+            },
+            "Middle" + std::to_string(c.width));
+        const Rect r = column->getComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(r.width, 700.0f * c.pixelsPerUnit, 0.5f);
+        EXPECT_NEAR(r.x + r.width * 0.5f, c.width * 0.5f, 0.5f);
+        EXPECT_LE(r.width, static_cast<float>(c.width));
+    }
+}
+
 }  // namespace
 }  // namespace nw
