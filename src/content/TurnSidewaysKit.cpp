@@ -29,7 +29,7 @@ void turnSidewaysHint(Scene& scene) {
     shower.language = stateHolder(scene);
     // Above the layout's band on an upright screen, below the corner buttons (Settings, Quit, pause).
     Image& backing =
-        ui::image(scene, canvas, "TurnSideways", {640, 520}, {1000, 130}, nullptr, {0, 0, 0, 0.6f});
+        ui::image(scene, canvas, "TurnSideways", {640, 470}, {1000, 130}, nullptr, {0, 0, 0, 0.6f});
     backing.raycastTarget = false;
     ui::pin(backing.gameObject(), {0.5f, 1.0f});
     shower.hint = backing.gameObject();
