@@ -1,11 +1,13 @@
 // Every scene of the game laid out on the shapes phones and monitors have, held sideways and upright,
 // with and without a notch: what is drawn stays on the screen and inside its safe area, what covers
-// the screen on the 1280 x 720 layout covers every screen, and a menu's buttons stay in the middle.
+// the screen on the 1280 x 720 layout covers every screen, a menu's buttons stay in the middle, and
+// buttons apart on the layout stay apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Scenes.hpp"
@@ -130,6 +132,41 @@ void expectMenusCentred(const Engine& engine, const Screen& s) {
     }
 }
 
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x + kSlackPixels < b.x + b.width && b.x + kSlackPixels < a.x + a.width &&
+           a.y + kSlackPixels < b.y + b.height && b.y + kSlackPixels < a.y + a.height;
+}
+
+std::vector<const GameObject*> buttonsOf(const Engine& engine) {
+    std::vector<const GameObject*> out;
+    for (const auto& o : engine.scene()->objects())
+        if (o->getComponent<Button>() && o->getComponent<RectTransform>()) out.push_back(o.get());
+    return out;
+}
+
+// Buttons of one canvas that stand apart on the layout's own shape, so each can be pressed alone.
+std::vector<std::pair<const GameObject*, const GameObject*>> apartOnTheLayout(Engine& engine) {
+    engine.screen() = {1280, 720};
+    const std::vector<const GameObject*> buttons = buttonsOf(engine);
+    std::vector<std::pair<const GameObject*, const GameObject*>> out;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            if (buttons[i]->getComponent<RectTransform>()->canvas() ==
+                    buttons[j]->getComponent<RectTransform>()->canvas() &&
+                !overlap(buttons[i]->getComponent<RectTransform>()->screenRect(),
+                         buttons[j]->getComponent<RectTransform>()->screenRect()))
+                out.emplace_back(buttons[i], buttons[j]);
+    return out;
+}
+
+// ... stay apart on every shape: a corner button never slides over a menu's.
+void expectApart(const std::vector<std::pair<const GameObject*, const GameObject*>>& pairs) {
+    for (const auto& [a, b] : pairs)
+        EXPECT_FALSE(overlap(a->getComponent<RectTransform>()->screenRect(),
+                             b->getComponent<RectTransform>()->screenRect()))
+            << path(*a) << " covers " << path(*b);
+}
+
 TEST_F(LayoutTest, EveryScreenFitsEveryShape) {
     registerScenes(engine);
     writeFile("/save.txt", "0#SAVE-VALUE#0");
@@ -140,6 +177,7 @@ TEST_F(LayoutTest, EveryScreenFitsEveryShape) {
         frames(1);  // a scene that hands over at once is laid out as the one it hands over to
         ASSERT_TRUE(engine.scene());
         const std::set<const GameObject*> full = fullScreenOnTheLayout(engine);
+        const auto apart = apartOnTheLayout(engine);
         for (const Shape& shape : shapes()) {
             SCOPED_TRACE(name + " (now " + engine.scene()->name() + ") at " + shape.name + ", " +
                          std::to_string(shape.screen.width) + "x" + std::to_string(shape.screen.height));
@@ -147,6 +185,7 @@ TEST_F(LayoutTest, EveryScreenFitsEveryShape) {
             expectOnScreen(engine, shape.screen);
             expectCovering(full, shape.screen);
             expectMenusCentred(engine, shape.screen);
+            expectApart(apart);
         }
     }
 }
