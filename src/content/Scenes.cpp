@@ -1,6 +1,7 @@
 #include "content/Scenes.hpp"
 
 #include "content/ScreenshotKey.hpp"
+#include "content/TurnSidewaysKit.hpp"
 
 namespace nw {
 
@@ -22,8 +23,11 @@ void registerScenes(Engine& engine) {
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
     engine.registerScene("HouseNight", buildHouseNightScene);
-    // Screenshot key: every scene with a camera.
-    engine.setSceneDressing(addScreenshotKey);
+    // Screenshot key: every scene with a camera; the turn-sideways line: every scene.
+    engine.setSceneDressing([](Scene& scene) {
+        addScreenshotKey(scene);
+        kit::turnSidewaysHint(scene);
+    });
 }
 
 }  // namespace nw

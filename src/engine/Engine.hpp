@@ -30,8 +30,17 @@ inline constexpr bool kDesktop = false;
 inline constexpr bool kDesktop = true;
 #endif
 
+// What the device keeps clear at each edge of the screen, in pixels: a notch, rounded corners, a
+// gesture bar. Elements stay inside; backgrounds still cover the whole screen. Zero on the desktop.
+struct SafeAreaInsets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
 struct Screen {
+    Screen() = default;
+    Screen(int w, int h, SafeAreaInsets safe = {}) : width(w), height(h), safeArea(safe) {}
     int width = 1280, height = 720;
+    SafeAreaInsets safeArea;
 };
 
 class Engine final {

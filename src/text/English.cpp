@@ -168,6 +168,8 @@ constexpr Entry kEnglish[] = {
     {TextId::CaptionGlassBreak, "[glass shatters]"},
     {TextId::CaptionKnock, "[heavy knocking]"},
     {TextId::CaptionRunningSteps, "[someone running upstairs]"},
+    // --- screen shape
+    {TextId::TurnSideways, "Turn your phone sideways for a wider view"},
 };
 }  // namespace
 

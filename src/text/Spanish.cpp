@@ -171,6 +171,8 @@ constexpr Entry kSpanish[] = {
     {TextId::CaptionGlassBreak, "[se rompe un cristal]"},
     {TextId::CaptionKnock, "[golpes en una puerta]"},
     {TextId::CaptionRunningSteps, "[alguien corre arriba]"},
+    // --- screen shape
+    {TextId::TurnSideways, "Gira el teléfono para ver más"},
 };
 }  // namespace
 

@@ -169,6 +169,9 @@ enum class TextId : std::size_t {
     CaptionKnock,
     CaptionRunningSteps,
 
+    // --- screen shape
+    TurnSideways,
+
     Count
 };
 

@@ -33,15 +33,17 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     auto& hint = pad.gameObject().addComponent<LookPadHint>();
     hint.pad = field;
     hint.area = pad;
-    Text& hintLabel = ui::label(scene, pad.gameObject(), "LookPadHintText", {0, 0}, {340, 80}, "", 26,
-                                {1, 1, 1, 0.6f});
-    auto& hintRect = *hintLabel.gameObject().getComponent<RectTransform>();
-    hintRect.anchorMin = hintRect.anchorMax = glm::vec2(0.5f);
+    // Above the pad's middle: clear of the messages in the middle of the screen, on any shape.
+    const glm::vec2 padSize = ui::layoutSize(pad.gameObject());
+    Text& hintLabel = ui::label(scene, pad.gameObject(), "LookPadHintText", padSize * glm::vec2(0.5f, 0.75f),
+                                {340, 80}, "", 26, {1, 1, 1, 0.6f});
+    ui::pin(hintLabel.gameObject(), {0.5f, 0.75f});
     hint.label = hintLabel;
     rig.lookHint = hint;
     rig.actionButtons = canvas.addComponent<ActionButtons>();
     Image& stick = ui::image(scene, canvas, "Joystick", {200, 200}, {240, 240},
                              media::disc("joystick_fondo", 240, true), {1, 1, 1, 0.25f});
+    ui::pin(stick.gameObject(), {0.0f, 0.0f});  // under the left thumb on any shape
     rig.joystick = stick.gameObject();
     Image& knob = ui::image(scene, stick.gameObject(), "Handle", {120, 120}, {100, 100},
                             media::disc("joystick_mando", 100, false), {1, 1, 1, 0.5f});
@@ -62,6 +64,7 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     rig.stick = js;
     Image& block =
         ui::image(scene, canvas, "bloqueo_movimiento", {200, 200}, {300, 300}, nullptr, {0, 0, 0, 0});
+    ui::pin(block.gameObject(), {0.0f, 0.0f});  // over the stick
     rig.movementBlock = block.gameObject();
     block.gameObject().setActive(false);
 }

@@ -53,9 +53,8 @@ private:
 
     void wakeUp() {
         // Over the look pad, near its top, whatever the screen's shape.
-        GameObject& hint = ui::element(scene, *canvas, "Panel", {0, -110}, {340, 60});
-        auto& hintRect = *hint.getComponent<RectTransform>();
-        hintRect.anchorMin = hintRect.anchorMax = glm::vec2(0.75f, 1.0f);
+        GameObject& hint = ui::element(scene, *canvas, "Panel", {960, 610}, {340, 60});
+        ui::pin(hint, {0.75f, 1.0f});
         auto& panel = hint.addComponent<Panel>();
         panel.text = hint.addComponent<Text>();
         panel.language = variables;

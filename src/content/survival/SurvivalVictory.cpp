@@ -51,7 +51,6 @@ VictoryScreen victoryScreen(Run& run, Timer& clock) {
     display.variables = run.vars;
     loader.setActive(false);
     v.timerLoader = loader;
-    ui::keepCentred(canvas);
     // The end choice of a death, on this screen's own layer.
     v.playAgain = playAgainButton(run, canvas, "button_playAgain", {640, 160}).gameObject();
     v.exit = exitButton(run, canvas, "button_exit", {640, 64}).gameObject();

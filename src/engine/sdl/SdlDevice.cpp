@@ -128,7 +128,8 @@ void SdlDevice::applySettings() {
 
 void SdlDevice::step(float dt, bool captureThis) {
     const glm::ivec2 screen = window_.drawableSize();
-    engine_.screen() = {std::max(1, screen.x), std::max(1, screen.y)};
+    engine_.screen().width = std::max(1, screen.x);  // the safe area is the device's to set
+    engine_.screen().height = std::max(1, screen.y);
     input_->updateSticks();
     engine_.frame(dt);
     if (engine_.quitRequested()) quit_ = true;
