@@ -3,11 +3,15 @@
 // the story's things lying on their tops.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "content/house/Furniture.hpp"
 #include "content/house/House.hpp"
+#include "content/house/HouseWalkDriver.hpp"
 #include "content/house/PlayerRig.hpp"
 #include "content/house/Walkways.hpp"
+#include "engine/headless/ScenarioRunner.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace nw {
@@ -132,6 +136,25 @@ TEST_F(FurnitureTest, NoWalkwayRunsThroughAPieceOfFurniture) {
             }
         }
     EXPECT_GT(checked, 0);
+}
+
+// A piece standing in the middle of a hallway: the walk from one end goes round it, through the real
+// stick and controller, instead of sticking against it.
+TEST_F(FurnitureTest, AWalkGoesRoundAPieceStandingInItsWay) {
+    HouseWalkDriver driver;
+    engine.services().provide<WalkDriver>(&driver);
+    const furniture::Piece box{"caja_en_medio", "pasillo",          furniture::Kind::Table,
+                               {0.85f, 11.0f},  {0.3f, 0.8f, 0.3f}, furniture::Facing::South,
+                               glm::vec3(0.5f)};
+    furniture::build(*engine.scene(), house, box);
+    engine.scene()->findComponent<house::Walkways>()->build(layout(), house);
+    rig.player->transform().setPosition(house.spot("pasillo").transform().position());
+    frames(2);
+    std::ostringstream out;
+    ScenarioRunner runner(engine, 1.0f / 60.0f, out);
+    const ScenarioResult r = runner.runText("walk-to volumen_puerta_salita_1\n", "walk");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_GT(rig.player->transform().position().z, 12.5f);
 }
 
 // The things the story and the run pick up lie on the tops of their pieces, not in them or above.
