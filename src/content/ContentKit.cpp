@@ -1,5 +1,7 @@
 #include "content/ContentKit.hpp"
 
+#include <algorithm>
+
 #include "engine/Physics.hpp"
 
 namespace nw::kit {
@@ -66,6 +68,24 @@ GameObject& meshPart(Scene& scene, const std::string& name, GameObject* parent, 
     m.color = color;
     m.emissive = emissive;
     return o;
+}
+
+// The halo is a faint sphere a little larger than the thing, so that even a pill shows from the door.
+OfferHighlight& highlightOffer(Scene& scene, GameObject& thing, const Offer& offer) {
+    auto* mesh = thing.getComponent<MeshRenderer>();
+    if (!mesh) throw NullReference("the offered thing '" + thing.name() + "' has no surface to light");
+    const float across =
+        glm::clamp(std::max({mesh->size.x, mesh->size.y, mesh->size.z}) * 1.8f, 0.16f, 0.45f);
+    GameObject& halo =
+        meshPart(scene, thing.name() + "_brillo", &thing, mesh->offset, MeshRenderer::Shape::Sphere,
+                 glm::vec3(across), {1.0f, 0.92f, 0.72f, 0.0f}, 1.0f);
+    auto& h = thing.addComponent<OfferHighlight>();
+    h.mesh = Ref<MeshRenderer>(*mesh);
+    h.halo = Ref<MeshRenderer>(*halo.getComponent<MeshRenderer>());
+    if (offer.prompt) h.offer = Ref<GameObject>(*offer.prompt);
+    if (offer.calling) h.calling = Ref<AudioSource>(*offer.calling);
+    if (offer.use) alsoOnPress(*offer.use, h, &OfferHighlight::Taken);
+    return h;
 }
 
 }  // namespace nw::kit
