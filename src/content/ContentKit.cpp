@@ -75,7 +75,7 @@ OfferHighlight& highlightOffer(Scene& scene, GameObject& thing, const Offer& off
     auto* mesh = thing.getComponent<MeshRenderer>();
     if (!mesh) throw NullReference("the offered thing '" + thing.name() + "' has no surface to light");
     const float across =
-        glm::clamp(std::max({mesh->size.x, mesh->size.y, mesh->size.z}) * 1.8f, 0.16f, 0.45f);
+        glm::clamp(std::max({mesh->size.x, mesh->size.y, mesh->size.z}) * 1.8f, 0.18f, 0.45f);
     GameObject& halo =
         meshPart(scene, thing.name() + "_brillo", &thing, mesh->offset, MeshRenderer::Shape::Sphere,
                  glm::vec3(across), {1.0f, 0.92f, 0.72f, 0.0f}, 1.0f);

@@ -16,8 +16,8 @@ using Shape = MeshRenderer::Shape;
 
 const glm::vec3 kWood{0.35f, 0.24f, 0.15f}, kDarkWood{0.2f, 0.13f, 0.08f}, kLinen{0.86f, 0.84f, 0.78f},
     kWhite{0.9f, 0.9f, 0.88f}, kEnamel{0.85f, 0.86f, 0.84f}, kMetal{0.6f, 0.6f, 0.62f},
-    kBrass{0.75f, 0.6f, 0.25f}, kGlass{0.18f, 0.2f, 0.22f}, kCardboard{0.5f, 0.38f, 0.24f},
-    kBlack{0.05f, 0.05f, 0.05f}, kWorktop{0.55f, 0.52f, 0.46f};
+    kBrass{0.75f, 0.6f, 0.25f}, kGlass{0.18f, 0.2f, 0.22f}, kMirror{0.5f, 0.55f, 0.6f},
+    kCardboard{0.5f, 0.38f, 0.24f}, kBlack{0.05f, 0.05f, 0.05f}, kWorktop{0.55f, 0.52f, 0.46f};
 
 // Parts in the piece's own frame: x across its front, y up from the floor, z from the front (-z) to
 // the back (+z). The piece's object carries its first part itself, the rest are children.
@@ -166,7 +166,7 @@ void basin(Parts& p, glm::vec3 color) {
     p.cylinder({-0.1f, 0.0f, -0.08f}, {0.1f, h - 0.16f, 0.12f}, color);
     p.box({-hw + 0.06f, h - 0.01f, -hd + 0.05f}, {hw - 0.06f, h + 0.001f, hd - 0.1f}, color * 0.65f);
     p.cylinder({-0.02f, h, hd - 0.08f}, {0.02f, h + 0.15f, hd - 0.04f}, kMetal);
-    p.box({-hw, h + 0.35f, hd - 0.02f}, {hw, h + 0.95f, hd}, kGlass);
+    p.box({-hw * 0.75f, h + 0.35f, hd - 0.02f}, {hw * 0.75f, h + 0.85f, hd}, kMirror);
 }
 
 // Cupboards under a worktop, the doors' seams, and a sink with its tap.
