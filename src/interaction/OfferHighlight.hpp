@@ -14,7 +14,7 @@ class OfferHighlight final : public Component {
 public:
     static constexpr float kPeriodSeconds = 2.6f;  // one slow breath
     static constexpr float kGlow = 0.3f;           // emissive added at the height of a breath
-    static constexpr float kHaloAlpha = 0.15f;     // the halo's opacity at the height of a breath
+    static constexpr float kHaloAlpha = 0.1f;      // the halo's opacity at the height of a breath
     static constexpr float kLowest = 0.35f;        // a breath never fades out entirely
 
     Ref<MeshRenderer> mesh;    // the thing's surface

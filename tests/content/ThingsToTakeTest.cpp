@@ -65,6 +65,10 @@ TEST_F(ThingsToTakeTest, TheGlowGoesWhenTheThingIsTakenOrRead) {
     loadScene(kScenes[0]);
     runFor(11.5f);  // past the wake-up
     Scene& s = *engine.scene();
+    // A small thing has a halo to be seen by; on a larger one it would read as a glass dome.
+    EXPECT_TRUE(s.find("pastilla_brillo"));
+    EXPECT_TRUE(s.find("llave_brillo"));
+    EXPECT_FALSE(s.find("diario_brillo"));
     auto* diary = s.find("diario")->getComponent<OfferHighlight>();
     runFor(1.0f);
     ASSERT_GT(diary->level(), 0.0f);
