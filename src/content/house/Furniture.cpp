@@ -68,12 +68,11 @@ private:
     glm::vec3 size_;
 };
 
-// A frame on short legs, the mattress, the headboard at the back, a pillow, and a blanket over the
-// foot end hanging a little down the sides.
+// A frame down to the floor, the mattress, the headboard at the back, a pillow, and a blanket over
+// the foot end hanging a little down the sides.
 void bed(Parts& p, glm::vec3 color) {
     const float w = p.w(), d = p.d(), hw = w * 0.5f, hd = d * 0.5f;
-    p.box({-hw, 0.1f, -hd}, {hw, 0.36f, hd}, kDarkWood);
-    p.legs(0.1f, 0.07f, 0.0f, kDarkWood);
+    p.box({-hw, 0.0f, -hd}, {hw, 0.36f, hd}, kDarkWood);
     p.box({-hw, 0.0f, hd - 0.06f}, {hw, p.h(), hd}, kDarkWood);
     p.box({-hw + 0.04f, 0.36f, -hd + 0.04f}, {hw - 0.04f, 0.54f, hd - 0.06f}, kLinen);
     p.box({-hw * 0.6f, 0.54f, hd - 0.45f}, {hw * 0.6f, 0.65f, hd - 0.1f}, kWhite);
@@ -130,18 +129,17 @@ void drawers(Parts& p, glm::vec3 color) {
     }
 }
 
-// A base, two seat cushions, the back and two arms.
+// A base down to the floor, two seat cushions, the back and two arms.
 void sofa(Parts& p, glm::vec3 color) {
     const float hw = p.w() * 0.5f, hd = p.d() * 0.5f, h = p.h();
     constexpr float kArm = 0.16f, kBack = 0.2f;
-    p.box({-hw, 0.05f, -hd}, {hw, 0.3f, hd}, color * 0.8f);
+    p.box({-hw, 0.0f, -hd}, {hw, 0.3f, hd}, color * 0.8f);
     p.box({-hw + kArm, 0.3f, -hd + 0.02f}, {-0.01f, 0.45f, hd - kBack}, color);
     p.box({0.01f, 0.3f, -hd + 0.02f}, {hw - kArm, 0.45f, hd - kBack}, color);
     p.box({-hw, 0.3f, hd - kBack}, {hw, h, hd}, color * 0.9f);
     for (float side : {-1.0f, 1.0f})
         p.box({side > 0 ? hw - kArm : -hw, 0.3f, -hd}, {side > 0 ? hw : -hw + kArm, 0.62f, hd - kBack},
               color * 0.9f);
-    p.legs(0.05f, 0.05f, 0.03f, kDarkWood);
 }
 
 // A hollow tub: its floor, two long sides, two ends, and the taps at the back end.
