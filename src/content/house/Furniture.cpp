@@ -5,6 +5,7 @@
 
 #include "content/ContentKit.hpp"
 #include "content/house/House.hpp"
+#include "content/media/Surfaces.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Render.hpp"
 
@@ -19,11 +20,37 @@ const glm::vec3 kWood{0.35f, 0.24f, 0.15f}, kDarkWood{0.2f, 0.13f, 0.08f}, kLine
     kBrass{0.75f, 0.6f, 0.25f}, kGlass{0.18f, 0.2f, 0.22f}, kMirror{0.5f, 0.55f, 0.6f},
     kCardboard{0.5f, 0.38f, 0.24f}, kBlack{0.05f, 0.05f, 0.05f}, kWorktop{0.55f, 0.52f, 0.46f};
 
+// What a part's surface is made of: its picture, tinted by the part's colour. Wood takes the plaster
+// look as a worn finish (the plank look, laid in world metres, reads as brickwork on a wardrobe's
+// side); brass, metal, glass and linen parts stay plain whatever the piece is made of.
+enum class Material { Plain, Wood, Fabric };
+
+SurfaceTextureRef pictureOf(Material m) {
+    switch (m) {
+        case Material::Wood:
+            return media::surface({media::Pattern::Plaster, glm::vec3(1.0f), glm::vec3(0.78f), 0.7f});
+        case Material::Fabric:
+            return media::surface({media::Pattern::Plaster, glm::vec3(1.0f), glm::vec3(0.8f), 0.3f});
+        case Material::Plain:
+            break;
+    }
+    return nullptr;
+}
+
+bool accent(glm::vec3 c) {
+    for (glm::vec3 a : {kBrass, kMetal, kGlass, kMirror, kBlack, kLinen, kWhite})
+        if (c == a) return true;
+    return false;
+}
+
 // Parts in the piece's own frame: x across its front, y up from the floor, z from the front (-z) to
 // the back (+z). The piece's object carries its first part itself, the rest are children.
 class Parts final {
 public:
     Parts(Scene& scene, GameObject& root, glm::vec3 size) : scene_(scene), root_(root), size_(size) {}
+
+    // The material of the parts made from now on.
+    void use(Material m) { picture_ = pictureOf(m); }
 
     float w() const { return size_.x; }
     float h() const { return size_.y; }
@@ -51,21 +78,27 @@ public:
 private:
     GameObject* part(Shape shape, glm::vec3 min, glm::vec3 max, glm::vec3 color) {
         const glm::vec3 centre = (min + max) * 0.5f, size = max - min;
-        if (!root_.getComponent<MeshRenderer>()) {
-            auto& m = root_.addComponent<MeshRenderer>();
-            m.shape = shape;
-            m.size = size;
-            m.offset = centre;
-            m.color = glm::vec4(color, 1.0f);
-            return &root_;
+        GameObject* o = &root_;
+        MeshRenderer* m = root_.getComponent<MeshRenderer>();
+        if (!m) {
+            m = &root_.addComponent<MeshRenderer>();
+            m->shape = shape;
+            m->size = size;
+            m->offset = centre;
+            m->color = glm::vec4(color, 1.0f);
+        } else {
+            o = &kit::meshPart(scene_, root_.name() + "_parte", &root_, centre, shape, size,
+                               glm::vec4(color, 1.0f));
+            m = o->getComponent<MeshRenderer>();
         }
-        return &kit::meshPart(scene_, root_.name() + "_parte", &root_, centre, shape, size,
-                              glm::vec4(color, 1.0f));
+        if (!accent(color)) m->texture = picture_;
+        return o;
     }
 
     Scene& scene_;
     GameObject& root_;
     glm::vec3 size_;
+    SurfaceTextureRef picture_ = pictureOf(Material::Wood);
 };
 
 // A frame down to the floor, the mattress, the headboard at the back, a pillow, and a blanket over
@@ -74,6 +107,7 @@ void bed(Parts& p, glm::vec3 color) {
     const float w = p.w(), d = p.d(), hw = w * 0.5f, hd = d * 0.5f;
     p.box({-hw, 0.0f, -hd}, {hw, 0.36f, hd}, kDarkWood);
     p.box({-hw, 0.0f, hd - 0.06f}, {hw, p.h(), hd}, kDarkWood);
+    p.use(Material::Fabric);
     p.box({-hw + 0.04f, 0.36f, -hd + 0.04f}, {hw - 0.04f, 0.54f, hd - 0.06f}, kLinen);
     p.box({-hw * 0.6f, 0.54f, hd - 0.45f}, {hw * 0.6f, 0.65f, hd - 0.1f}, kWhite);
     p.box({-hw - 0.01f, 0.4f, -hd - 0.01f}, {hw + 0.01f, 0.58f, hd - 0.55f}, color);
@@ -133,6 +167,7 @@ void drawers(Parts& p, glm::vec3 color) {
 void sofa(Parts& p, glm::vec3 color) {
     const float hw = p.w() * 0.5f, hd = p.d() * 0.5f, h = p.h();
     constexpr float kArm = 0.16f, kBack = 0.2f;
+    p.use(Material::Fabric);
     p.box({-hw, 0.0f, -hd}, {hw, 0.3f, hd}, color * 0.8f);
     p.box({-hw + kArm, 0.3f, -hd + 0.02f}, {-0.01f, 0.45f, hd - kBack}, color);
     p.box({0.01f, 0.3f, -hd + 0.02f}, {hw - kArm, 0.45f, hd - kBack}, color);
@@ -146,6 +181,7 @@ void sofa(Parts& p, glm::vec3 color) {
 void bathtub(Parts& p, glm::vec3 color) {
     const float hw = p.w() * 0.5f, hd = p.d() * 0.5f, h = p.h();
     constexpr float kSide = 0.07f;
+    p.use(Material::Plain);
     p.box({-hw, 0.0f, -hd}, {hw, 0.12f, hd}, color);
     for (float side : {-1.0f, 1.0f}) {
         p.box({side > 0 ? hw - kSide : -hw, 0.12f, -hd}, {side > 0 ? hw : -hw + kSide, h, hd}, color);
@@ -160,6 +196,7 @@ void bathtub(Parts& p, glm::vec3 color) {
 // A pedestal basin with its bowl, tap and the mirror on the wall behind.
 void basin(Parts& p, glm::vec3 color) {
     const float hw = p.w() * 0.5f, hd = p.d() * 0.5f, h = p.h();
+    p.use(Material::Plain);
     p.box({-hw, h - 0.16f, -hd}, {hw, h, hd}, color);
     p.cylinder({-0.1f, 0.0f, -0.08f}, {0.1f, h - 0.16f, 0.12f}, color);
     p.box({-hw + 0.06f, h - 0.01f, -hd + 0.05f}, {hw - 0.06f, h + 0.001f, hd - 0.1f}, color * 0.65f);
@@ -170,6 +207,7 @@ void basin(Parts& p, glm::vec3 color) {
 // Cupboards under a worktop, the doors' seams, and a sink with its tap.
 void counter(Parts& p, glm::vec3 color) {
     const float hw = p.w() * 0.5f, hd = p.d() * 0.5f, h = p.h();
+    p.use(Material::Plain);  // painted cupboards
     p.box({-hw, 0.08f, -hd + 0.03f}, {hw, h - 0.04f, hd}, color);
     p.box({-hw, 0.0f, -hd + 0.08f}, {hw, 0.08f, hd}, kBlack);
     p.box({-hw, h - 0.04f, -hd}, {hw, h, hd}, kWorktop);
