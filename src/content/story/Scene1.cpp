@@ -74,6 +74,7 @@ private:
         auto& take = actionButton<Button_TakePill>("Button_TakePill", &Button_TakePill::TakePill);
         take.variables = variables;
         take.pill = house.prop("pastilla");
+        kit::highlightOffer(scene, *take.pill, {.use = take.gameObject().getComponent<Button>()});
         take.headache = effect;
         take.text_pill = textPill;
         auto& prompt = volumeAt("TakePill", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f})
@@ -119,6 +120,7 @@ private:
         answer.joystick = rig.joystick;
         answer.touchpad = rig.touchpad;
         answer.musicSource = ringing;
+        kit::highlightOffer(scene, house.prop("telefono"), {.calling = &ringing});
         answer.musicSource2 = sound("sonido_descolgar", media::Sound::PhonePickUp);
         auto& prompt = volumeAt("Trigger_Answer", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
                            .addComponent<Trigger_Answer>();
@@ -179,6 +181,7 @@ private:
         fix.language = variables;
         fix.cable = house.prop("cable_suelto");
         fix.cable2 = house.prop("cable_arreglado");
+        kit::highlightOffer(scene, *fix.cable, {.use = fix.gameObject().getComponent<Button>()});
         fix.musicSource = sound("sonido_cable", media::Sound::Click);
         auto& prompt = volumeAt("Cable", floorUnder("cable_suelto", "trastero"), {1.8f, 2.0f, 1.4f})
                            .addComponent<Cable>();

@@ -108,6 +108,7 @@ private:
         answer.telefono = house.prop("telefono");
         answer.text_telefono1 = ringingText;
         answer.musicSource = ringing;
+        kit::highlightOffer(scene, house.prop("telefono"), {.calling = &ringing});
         answer.musicSource2 = sound("sonido_descolgar", media::Sound::PhonePickUp);
         auto& prompt = volumeAt("Trigger_Answer", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
                            .addComponent<Trigger_Answer>();
@@ -156,6 +157,7 @@ private:
         at.addComponent<TakeLinterna>().button_takeLinterna = take.gameObject();
         take.language = variables;
         take.linterna = torch;
+        kit::highlightOffer(scene, torch, {.use = take.gameObject().getComponent<Button>()});
         take.colider = at;
         take.mujer = house.prop("mujer_banio");
         take.musicSource = sound("sonido_mujer_banio", media::Sound::AnaHeartbeat);
@@ -205,6 +207,8 @@ private:
 
         auto& fix = actionButton<ButtonCable>("ButtonCable", &ButtonCable::Arreglar);
         fix.language = variables;
+        kit::highlightOffer(scene, house.prop("cable_sotano_suelto"),
+                            {.use = fix.gameObject().getComponent<Button>()});
         auto& prompt =
             volumeAt("ArreglarCable", floorUnder("cable_sotano_suelto", "sotano"), {1.8f, 2.0f, 1.8f})
                 .addComponent<ArreglarCable>();

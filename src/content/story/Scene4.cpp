@@ -194,6 +194,7 @@ private:
         black.addComponent<BlackScreen>();
         answer.blackscreen = black;
         answer.musicSource = ringing;
+        kit::highlightOffer(scene, house.prop("telefono"), {.calling = &ringing});
         answer.musicSource2 = sound("sonido_descolgar", media::Sound::PhonePickUp);
         volumeAt("AnswerTelephone", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
             .addComponent<AnswerTelephone>()

@@ -81,6 +81,8 @@ void headache(Run& run, GeneradorEventos& generator) {
     // In the kitchen, by the way out: she is seen on turning from the table.
     take.anaLevantada = standingAna(run, "pastilla", "cocina", {3.0f, 1.0f});
     prompt.addComponent<TriggerPill>().button_take_pill = Ref<GameObject>(take.gameObject());
+    // The pill stays for the next headache: its glow follows the prompt, not the press.
+    kit::highlightOffer(run.scene, run.house.prop("pastilla_cocina"), {.prompt = &prompt});
 
     generator.headache = Ref<GameObject>(tint);
     generator.trigger_pill = Ref<GameObject>(prompt);
@@ -118,6 +120,7 @@ void phoneCall(Run& run, GeneradorEventos& generator) {
     answer.generador_eventos = run.generadorEventos;
     answer.trigger = Ref<GameObject>(prompt);
     answer.sound_llamada = ringing;
+    kit::highlightOffer(run.scene, run.house.prop("telefono"), {.calling = ringing.get()});
     answer.sound_llamada_fallida = sfx(run, "sonido_descolgar", media::Sound::PhonePickUp);
     // Across the hall from the telephone, behind the player who answers it.
     answer.anaLevantada = standingAna(run, "telefono", "entrada", {0.6f, 3.4f});

@@ -28,6 +28,7 @@ B& keyButton(Run& run, const std::string& room) {
     GameObject& model = run.house.prop("llave_" + room);
     k.luz_llave = Ref<GameObject>(model.children().front());  // the key's glow
     k.musicSource = sfx(run, name + "Sound", media::Sound::Click);
+    kit::highlightOffer(run.scene, model, {.use = k.gameObject().template getComponent<Button>()});
     volume(run, "TriggerLlave" + capitalized(room), promptFeet(run, "llave_" + room, room), kKeyPrompt)
         .addComponent<TriggerLlaveS>()
         .button = Ref<GameObject>(k.gameObject());
