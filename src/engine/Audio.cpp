@@ -1,14 +1,58 @@
 #include "engine/Audio.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.hpp"
+#include "engine/Render.hpp"
+#include "engine/Transform.hpp"
 
 namespace nw {
+
+SoundPlacement placeSound(glm::vec3 earsAt, glm::vec3 earsRight, glm::vec3 sourceAt, float nearMetres,
+                          float farMetres) {
+    const glm::vec3 toSource = sourceAt - earsAt;
+    const float distance = glm::length(toSource);
+    const float near = std::max(nearMetres, 0.01f);
+    SoundPlacement p;
+    p.gain = near / std::max(distance, near);
+    // The last quarter before farMetres fades to nothing, so a walk away never ends in a click.
+    const float fadeFrom = farMetres * 0.75f;
+    if (distance >= farMetres)
+        p.gain = 0.0f;
+    else if (distance > fadeFrom)
+        p.gain *= (farMetres - distance) / (farMetres - fadeFrom);
+    // Right on the ears the side is undefined: heard in the middle.
+    if (distance > 1e-3f)
+        p.pan = std::clamp(glm::dot(toSource / distance, glm::normalize(earsRight)), -1.0f, 1.0f);
+    return p;
+}
+
+StereoGains stereoGains(const SoundPlacement& placement) {
+    constexpr float kFarEarLoss = 0.8f;  // a sound fully to one side keeps a fifth on the other ear
+    const float pan = std::clamp(placement.pan, -1.0f, 1.0f);
+    const float gain = std::clamp(placement.gain, 0.0f, 1.0f);
+    StereoGains g;
+    g.left = gain * (1.0f - kFarEarLoss * std::max(pan, 0.0f));
+    g.right = gain * (1.0f - kFarEarLoss * std::max(-pan, 0.0f));
+    return g;
+}
+
+const Transform* listenerIn(const Scene& scene) {
+    const Camera* best = nullptr;
+    for (const Camera* cam : scene.cameras()) {
+        if (!cam->isActiveAndEnabled() || cam->targetTexture) continue;
+        if (!best || cam->depth >= best->depth) best = cam;
+    }
+    return best ? &best->transform() : nullptr;
+}
 
 void AudioSource::play() {
     playing_ = true;
     startedAt_ = engine().time().time();
     engine().noteSoundStarted(*this);
     if (AudioDevice* d = engine().audio()) d->play(*this);
+    if (spatial) engine().noteSpatialSound(*this);
 }
 
 void AudioSource::stop() {
@@ -27,6 +71,8 @@ void AudioSource::onEnable() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 }  // namespace nw

@@ -2,6 +2,7 @@
 // Sound clips and sources. A source's playing state follows the game clock, so "is playing" reads the
 // same on the real and the headless device; the real device also makes it heard.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,28 @@ struct AudioClip {
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 class AudioSource;
+class Scene;
+class Transform;
+
+// Where a source is heard from, as the listener's ears take it.
+struct SoundPlacement {
+    float gain = 1.0f;  // 0..1, by distance
+    float pan = 0.0f;   // -1 all to the left .. 1 all to the right
+};
+
+// Loudness falls as near / distance beyond `nearMetres` and fades out to silence at `farMetres`; the
+// side is how far the source lies along the ears' right, so one straight ahead or behind is centred.
+SoundPlacement placeSound(glm::vec3 earsAt, glm::vec3 earsRight, glm::vec3 sourceAt, float nearMetres,
+                          float farMetres);
+
+// Each ear's share of a placed sound (0..1). The far ear keeps a little, as a real head hears it.
+struct StereoGains {
+    float left = 1.0f, right = 1.0f;
+};
+StereoGains stereoGains(const SoundPlacement& placement);
+
+// The listener: the camera that draws last to the screen (the player's eyes, or the death camera).
+const Transform* listenerIn(const Scene& scene);
 
 // Implemented by a device that makes sound.
 class AudioDevice {
@@ -27,6 +50,8 @@ public:
     virtual void play(const AudioSource& source) = 0;
     virtual void stop(const AudioSource& source) = 0;
     virtual void setPaused(bool /*paused*/) {}  // hold every playing sound where it is, or go on
+    // A spatial source's place, right after play() and once a frame while it plays.
+    virtual void place(const AudioSource& /*source*/, const SoundPlacement& /*placement*/) {}
 };
 
 class AudioSource final : public Component {
@@ -36,6 +61,10 @@ public:
     bool playOnAwake = false;
     float volume = 1.0f;
     bool ambience = false;  // the house's background: the effects volume leaves it alone
+    // Heard from its object's place relative to the listener; off for the screens' own sounds.
+    bool spatial = false;
+    float nearMetres = 1.0f;  // full loudness this close
+    float farMetres = 22.0f;  // silent from here on: across the whole house, not beyond
 
     void play();
     void stop();

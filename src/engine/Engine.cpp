@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Audio.hpp"
+#include "engine/Transform.hpp"
 #include "engine/Ui.hpp"
 
 namespace nw {
@@ -56,6 +57,30 @@ void Engine::noteSoundStarted(AudioSource& source) {
     soundsStarted_.emplace_back(&source);
 }
 
+void Engine::noteSpatialSound(AudioSource& source) {
+    if (std::none_of(spatialPlaying_.begin(), spatialPlaying_.end(),
+                     [&](const Ref<AudioSource>& s) { return s.get() == &source; }))
+        spatialPlaying_.emplace_back(&source);
+    if (scene_) placeSound(source, listenerIn(*scene_));
+}
+
+void Engine::placeSound(const AudioSource& source, const Transform* ears) {
+    if (!audio_) return;
+    // No listener (a screen without a camera): heard as it is, in the middle.
+    const SoundPlacement p =
+        ears ? nw::placeSound(ears->position(), ears->right(), source.transform().position(),
+                              source.nearMetres, source.farMetres)
+             : SoundPlacement{};
+    audio_->place(source, p);
+}
+
+void Engine::placeSounds() {
+    std::erase_if(spatialPlaying_, [](const Ref<AudioSource>& s) { return !s || !s->isPlaying(); });
+    if (spatialPlaying_.empty() || !scene_) return;
+    const Transform* ears = listenerIn(*scene_);
+    for (const Ref<AudioSource>& s : spatialPlaying_) placeSound(*s, ears);
+}
+
 void Engine::requestQuit() {
     quitRequested_ = true;
     log_.write("Quit requested");
@@ -83,6 +108,7 @@ void Engine::frame(float dt) {
     s.runUpdates(paused);
     s.runRoutines(paused);
     s.runLateUpdates(paused);
+    placeSounds();
     if (render_) {
         render_(s);
     } else {

@@ -86,6 +86,8 @@ public:
     // The sounds started this frame so far (captions of sounds read them in their late update).
     const std::vector<Ref<AudioSource>>& soundsStarted() const { return soundsStarted_; }
     void noteSoundStarted(AudioSource& source);
+    // A spatial source that started: placed for the device now, and after every late update while it plays.
+    void noteSpatialSound(AudioSource& source);
 
     std::shared_ptr<RenderTarget> getTemporaryTarget(int width, int height, int depthBits);
     void releaseTemporaryTarget(const std::shared_ptr<RenderTarget>& target);
@@ -96,6 +98,8 @@ public:
 
 private:
     void processInput();
+    void placeSounds();
+    void placeSound(const AudioSource& source, const Transform* ears);
     void dispatchPointer(const InputEvent& e);
     GameObject* hitTest(glm::vec2 screenPos) const;
     void logFailure(const char* where, const Component* c, const char* what) noexcept;
@@ -119,6 +123,7 @@ private:
     AudioDevice* audio_ = nullptr;
     RenderHook render_;
     std::vector<Ref<AudioSource>> soundsStarted_;
+    std::vector<Ref<AudioSource>> spatialPlaying_;
     float physicsDebt_ = 0.0f;
     std::map<int, Ref<Component>> pointerTargets_;  // pointer id -> element it pressed
 };

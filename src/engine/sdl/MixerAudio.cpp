@@ -1,14 +1,34 @@
 #include "engine/sdl/MixerAudio.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace nw {
 
-int MixerAudio::volumeOf(const AudioSource& source) const {
+int MixerAudio::volumeOf(const AudioSource& source, float distanceGain) const {
     const float level =
         std::clamp(master_, 0.0f, 1.0f) * (source.ambience ? 1.0f : std::clamp(effects_, 0.0f, 1.0f));
-    return static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * level * MIX_MAX_VOLUME);
+    return static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * level *
+                            std::clamp(distanceGain, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+MixerAudio::Panning MixerAudio::panningOf(const SoundPlacement& placement) {
+    // The louder ear at full scale: distance is the channel volume's job, the ears only share it out.
+    const StereoGains g = stereoGains({1.0f, placement.pan});
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {byte(g.left), byte(g.right)};
+}
+
+void MixerAudio::place(const AudioSource& source, const SoundPlacement& placement) {
+    if (!open_) return;
+    const Panning pan = panningOf(placement);
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (owners_[static_cast<std::size_t>(ch)].get() != &source) continue;
+        distanceGain_[static_cast<std::size_t>(ch)] = placement.gain;
+        Mix_Volume(ch, volumeOf(source, placement.gain));
+        if (outChannels_ >= 2) Mix_SetPanning(ch, pan.left, pan.right);
+    }
 }
 
 void MixerAudio::setPaused(bool paused) {
@@ -91,7 +111,10 @@ void MixerAudio::play(const AudioSource& source) {
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return;
-    Mix_Volume(channel, volumeOf(source));
+    // A channel starts in the middle at full loudness: the last sound it played may have been placed.
+    if (outChannels_ >= 2) Mix_SetPanning(channel, 255, 255);
+    distanceGain_[static_cast<std::size_t>(channel)] = 1.0f;
+    Mix_Volume(channel, volumeOf(source, 1.0f));
     owners_[static_cast<std::size_t>(channel)] = Ref<const AudioSource>(&source);
 }
 
@@ -101,7 +124,7 @@ void MixerAudio::update() {
         Ref<const AudioSource>& owner = owners_[static_cast<std::size_t>(ch)];
         if (!Mix_Playing(ch)) continue;
         if (const AudioSource* source = owner.get())
-            Mix_Volume(ch, volumeOf(*source));
+            Mix_Volume(ch, volumeOf(*source, distanceGain_[static_cast<std::size_t>(ch)]));
         else
             Mix_HaltChannel(ch);
     }
