@@ -108,4 +108,8 @@ GameObject& meshPart(Scene& scene, const std::string& name, GameObject* parent, 
 AudioSource& sound(Scene& scene, const std::string& name, AudioClipRef clip, GameObject* parent = nullptr,
                    bool loop = false);
 
+// Makes a source heard from `at` (world metres), panned and quietened as the player moves, rather than
+// from nowhere.
+AudioSource& placeSound(AudioSource& source, glm::vec3 at);
+
 }  // namespace nw::kit

@@ -104,10 +104,15 @@ void buildStairs(Scene& scene, GameObject& parent, const Stairs& s) {
     if (s.landing > 0) slab("rellano", length, length + s.landing, kStoreyHeight);
 }
 
-AudioSource& sound(Scene& scene, GameObject& parent, const std::string& name, media::Sound clip) {
-    GameObject& o = scene.createObject(name, &parent);
+// A door's sound, heard from the middle of its leaf (through the wall from the next room too).
+AudioSource& sound(Scene& scene, GameObject& door, const Doorway& d, const std::string& name,
+                   media::Sound clip) {
+    GameObject& o = scene.createObject(name, &door);
+    o.transform().setLocalPosition({d.width * 0.5f, kDoorHeight * 0.5f, 0.0f});
     auto& src = o.addComponent<AudioSource>();
     src.clip = media::sound(clip);
+    src.spatial = true;
+    src.nearMetres = 1.5f;
     return src;
 }
 
@@ -175,9 +180,9 @@ HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout,
     out.roomA = d.roomA;
     out.roomB = d.roomB;
     GameObject& door = buildLeaf(scene, parent, d, f, out);
-    out.openSound = sound(scene, door, "puerta_" + d.door + "_abrir", media::Sound::DoorCreak);
-    out.lockedSound = sound(scene, door, "puerta_" + d.door + "_cerrada", media::Sound::LockedRattle);
-    out.slamSound = sound(scene, door, "puerta_" + d.door + "_portazo", media::Sound::DoorSlam);
+    out.openSound = sound(scene, door, d, "puerta_" + d.door + "_abrir", media::Sound::DoorCreak);
+    out.lockedSound = sound(scene, door, d, "puerta_" + d.door + "_cerrada", media::Sound::LockedRattle);
+    out.slamSound = sound(scene, door, d, "puerta_" + d.door + "_portazo", media::Sound::DoorSlam);
     out.trigger = buildDoorVolume(scene, parent, d, f);
     return out;
 }
