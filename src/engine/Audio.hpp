@@ -2,6 +2,7 @@
 // Sound clips and sources. A source's playing state follows the game clock, so "is playing" reads the
 // same on the real and the headless device; the real device also makes it heard.
 #include <cstdint>
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ struct AudioClip {
     float durationSeconds = 0.0f;
     int sampleRate = 44100;
     std::vector<std::int16_t> samples;  // mono; may be empty on a device that plays nothing
+    // Samples still being made (on another thread, or read from a file): pcm() waits for them.
+    std::shared_future<std::vector<std::int16_t>> pending{};
+    const std::vector<std::int16_t>& pcm() const { return pending.valid() ? pending.get() : samples; }
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 

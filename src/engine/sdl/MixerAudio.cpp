@@ -66,9 +66,10 @@ bool MixerAudio::convert(const AudioClip& clip, std::vector<Uint8>& pcm) const {
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(outChannels_),
                           frequency_) < 0)
         return false;
-    const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
+    const std::vector<std::int16_t>& samples = clip.pcm();
+    const std::size_t bytes = samples.size() * sizeof(std::int16_t);
     pcm.assign(bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)), 0);
-    std::memcpy(pcm.data(), clip.samples.data(), bytes);
+    std::memcpy(pcm.data(), samples.data(), bytes);
     cvt.buf = pcm.data();
     cvt.len = static_cast<int>(bytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
@@ -106,7 +107,7 @@ Mix_Chunk* MixerAudio::chunkFor(const AudioClipRef& clip) {
 void MixerAudio::play(const AudioSource& source) {
     if (!open_) return;
     stop(source);
-    if (!source.clip || source.clip->samples.empty()) return;
+    if (!source.clip || source.clip->pcm().empty()) return;
     Mix_Chunk* chunk = chunkFor(source.clip);
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
