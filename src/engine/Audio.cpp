@@ -67,6 +67,10 @@ bool AudioSource::isPlaying() const {
     return engine().time().time() - startedAt_ < static_cast<double>(clip->durationSeconds);
 }
 
+void ReverbZone::awake() {
+    engine().noteReverbZone(*this);
+}
+
 void AudioSource::onEnable() {
     if (playOnAwake) play();
 }

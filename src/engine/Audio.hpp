@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Aabb.hpp"
 #include "engine/Component.hpp"
 
 namespace nw {
@@ -56,6 +57,18 @@ public:
     virtual void setPaused(bool /*paused*/) {}  // hold every playing sound where it is, or go on
     // A spatial source's place, right after play() and once a frame while it plays.
     virtual void place(const AudioSource& /*source*/, const SoundPlacement& /*placement*/) {}
+    // How much the space around the listener rings (0 dry .. 1), whenever that changes.
+    virtual void setReverb(float /*wet*/) {}
+};
+
+// A space that rings, such as a stone cellar: while the listener is inside `region`, what it hears
+// gets `wet` of echo.
+class ReverbZone final : public Component {
+public:
+    Aabb region{};
+    float wet = 0.3f;
+
+    void awake() override;
 };
 
 class AudioSource final : public Component {

@@ -76,9 +76,25 @@ void Engine::placeSound(const AudioSource& source, const Transform* ears) {
 
 void Engine::placeSounds() {
     std::erase_if(spatialPlaying_, [](const Ref<AudioSource>& s) { return !s || !s->isPlaying(); });
-    if (spatialPlaying_.empty() || !scene_) return;
+    if (!scene_ || (spatialPlaying_.empty() && reverbZones_.empty() && reverb_ == 0.0f)) return;
     const Transform* ears = listenerIn(*scene_);
     for (const Ref<AudioSource>& s : spatialPlaying_) placeSound(*s, ears);
+    updateReverb(ears);
+}
+
+void Engine::noteReverbZone(ReverbZone& zone) {
+    reverbZones_.emplace_back(&zone);
+}
+
+void Engine::updateReverb(const Transform* ears) {
+    std::erase_if(reverbZones_, [](const Ref<ReverbZone>& z) { return !z; });
+    float wet = 0.0f;
+    for (const Ref<ReverbZone>& z : reverbZones_)
+        if (ears && z->isActiveAndEnabled() && z->region.contains(ears->position()))
+            wet = std::max(wet, z->wet);
+    if (wet == reverb_) return;
+    reverb_ = wet;
+    if (audio_) audio_->setReverb(wet);
 }
 
 void Engine::requestQuit() {

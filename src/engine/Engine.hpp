@@ -22,6 +22,7 @@ namespace nw {
 
 class AudioDevice;
 class AudioSource;
+class ReverbZone;
 
 #if defined(__ANDROID__) || (defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
 inline constexpr bool kDesktop = false;
@@ -88,6 +89,7 @@ public:
     void noteSoundStarted(AudioSource& source);
     // A spatial source that started: placed for the device now, and after every late update while it plays.
     void noteSpatialSound(AudioSource& source);
+    void noteReverbZone(ReverbZone& zone);
 
     std::shared_ptr<RenderTarget> getTemporaryTarget(int width, int height, int depthBits);
     void releaseTemporaryTarget(const std::shared_ptr<RenderTarget>& target);
@@ -99,6 +101,7 @@ public:
 private:
     void processInput();
     void placeSounds();
+    void updateReverb(const Transform* ears);
     void placeSound(const AudioSource& source, const Transform* ears);
     void dispatchPointer(const InputEvent& e);
     GameObject* hitTest(glm::vec2 screenPos) const;
@@ -124,6 +127,8 @@ private:
     RenderHook render_;
     std::vector<Ref<AudioSource>> soundsStarted_;
     std::vector<Ref<AudioSource>> spatialPlaying_;
+    std::vector<Ref<ReverbZone>> reverbZones_;
+    float reverb_ = 0.0f;  // what the device was last told
     float physicsDebt_ = 0.0f;
     std::map<int, Ref<Component>> pointerTargets_;  // pointer id -> element it pressed
 };

@@ -21,12 +21,14 @@ class RecordingAudio final : public AudioDevice {
 public:
     std::map<const AudioSource*, SoundPlacement> last;
     std::map<const AudioSource*, int> count;
+    std::vector<float> reverbs;  // every change, in order
     void play(const AudioSource&) override {}
     void stop(const AudioSource&) override {}
     void place(const AudioSource& source, const SoundPlacement& p) override {
         last[&source] = p;
         ++count[&source];
     }
+    void setReverb(float wet) override { reverbs.push_back(wet); }
 };
 
 TEST(PlaceSound, SideAndLoudnessFollowWhereTheSourceIs) {
@@ -99,6 +101,10 @@ protected:
                 src.spatial = spatial;
                 return Ref<AudioSource>(src);
             };
+            auto& cellar = s.createObject("eco_sotano").addComponent<ReverbZone>();
+            cellar.region = {{20, -3, -5}, {30, 0, 5}};
+            cellar.wet = 0.3f;
+            this->cellar = cellar;
             phoneToTheLeft = speaker("telefono", {-4, 1.0f, 0}, true);
             click = speaker("click", {-4, 1.0f, 0}, false);
         });
@@ -108,6 +114,7 @@ protected:
     RecordingAudio audio;
     Ref<GameObject> player;
     Ref<Camera> deathCamera;
+    Ref<ReverbZone> cellar;
     Ref<AudioSource> phoneToTheLeft, click;
 };
 
@@ -159,6 +166,21 @@ TEST_F(SpatialSoundTest, TheCameraOnTheScreenIsTheListener) {
     frames(1);
     EXPECT_LT(fromDeathCamera.gain, audio.last[phoneToTheLeft.get()].gain);
     EXPECT_GT(fromDeathCamera.pan, audio.last[phoneToTheLeft.get()].pan);  // less to the side from there
+}
+
+TEST_F(SpatialSoundTest, TheCellarRingsWhileTheListenerIsInIt) {
+    frames(2);
+    EXPECT_TRUE(audio.reverbs.empty()) << "dry upstairs: nothing to tell";
+    player->transform().setPosition({25, -3, 0});  // the ears at y = -1.4, inside
+    frames(2);
+    EXPECT_EQ(audio.reverbs, std::vector<float>{0.3f}) << "told once, when it changed";
+    cellar->setEnabled(false);
+    frames(1);
+    cellar->setEnabled(true);
+    frames(1);
+    player->transform().setPosition({0, 0, 0});
+    frames(1);
+    EXPECT_EQ(audio.reverbs, (std::vector<float>{0.3f, 0.0f, 0.3f, 0.0f}));
 }
 
 }  // namespace

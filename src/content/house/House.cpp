@@ -223,6 +223,14 @@ void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, 
     }
 }
 
+// Spatial sound: the stone rooms below ground ring a little while the player is in them.
+void buildEcho(Scene& scene, GameObject& parent, const Room& r) {
+    if (r.floor >= 0) return;
+    auto& zone = scene.createObject("eco_" + r.name, &parent).addComponent<ReverbZone>();
+    zone.region = lightRegion(r);
+    zone.wet = r.name == "sotano_abandonado" ? 0.4f : 0.25f;  // the abandoned one is bare and damp
+}
+
 }  // namespace
 
 HouseDoor& House::door(const std::string& name) {
@@ -253,6 +261,7 @@ House buildHouse(Scene& scene, const HouseLayout& layout) {
         spot.transform().setPosition({at.x, r.baseY(), at.y});
         house.spots[r.name] = spot;
         buildLighting(scene, root, layout, r, house);
+        buildEcho(scene, root, r);
     }
     for (const Stairs& s : layout.stairs) buildStairs(scene, root, s);
     for (const Doorway& d : layout.doorways)

@@ -44,7 +44,8 @@ MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
     chunks_.clear();
-    Mix_CloseAudio();
+    Mix_CloseAudio();  // the mixer's thread is gone: the reverb it ran can go after
+    reverb_.reset();
     Mix_Quit();
 }
 
@@ -58,7 +59,19 @@ bool MixerAudio::open(std::string& error) {
     Mix_QuerySpec(&frequency_, &format_, &channels);
     outChannels_ = channels;
     Mix_AllocateChannels(kChannels);
+    if (format_ == AUDIO_S16SYS && outChannels_ == 2) {
+        reverb_ = std::make_unique<MixerReverb>(frequency_);
+        auto run = [](int, void* stream, int len, void* self) {
+            static_cast<MixerReverb*>(self)->process(static_cast<std::int16_t*>(stream),
+                                                     len / int(2 * sizeof(std::int16_t)));
+        };
+        if (!Mix_RegisterEffect(MIX_CHANNEL_POST, run, nullptr, reverb_.get())) reverb_.reset();
+    }
     return true;
+}
+
+void MixerAudio::setReverb(float wet) {
+    if (reverb_) reverb_->setWet(wet);
 }
 
 bool MixerAudio::convert(const AudioClip& clip, std::vector<Uint8>& pcm) const {

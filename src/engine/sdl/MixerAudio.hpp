@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Audio.hpp"
+#include "engine/sdl/MixerReverb.hpp"
 
 namespace nw {
 
@@ -27,6 +28,7 @@ public:
     void stop(const AudioSource& source) override;
     void setPaused(bool paused) override;
     void place(const AudioSource& source, const SoundPlacement& placement) override;
+    void setReverb(float wet) override;
     // The mixer's panning bytes (0..255 a side) for a placement's ears; distance goes to the volume.
     struct Panning {
         Uint8 left = 255, right = 255;
@@ -56,6 +58,7 @@ private:
     int frequency_ = 44100, outChannels_ = 2;
     Uint16 format_ = AUDIO_S16SYS;
     std::map<const AudioClip*, Chunk> chunks_;
+    std::unique_ptr<MixerReverb> reverb_;  // on the whole mix, when it is 16-bit stereo
     std::vector<Ref<const AudioSource>> owners_ = std::vector<Ref<const AudioSource>>(kChannels);
     std::vector<float> distanceGain_ = std::vector<float>(kChannels, 1.0f);
 };

@@ -66,5 +66,21 @@ TEST_F(HouseSoundsTest, EveryDoorIsHeardFromItsLeafAndTheMenuClickFromNowhere) {
     EXPECT_FALSE(source("sound_button").spatial);
 }
 
+TEST_F(HouseSoundsTest, OnlyTheStoneBasementRings) {
+    engine.loadSceneNow("Survival_1");
+    auto wetAt = [&](const std::string& room) {
+        const glm::vec3 ears = at(room) + glm::vec3(0, 1.6f, 0);
+        float wet = 0.0f;
+        for (const auto& o : engine.scene()->objects())
+            if (const ReverbZone* z = o->getComponent<ReverbZone>(); z && z->region.contains(ears))
+                wet = std::max(wet, z->wet);
+        return wet;
+    };
+    EXPECT_GT(wetAt("sotano"), 0.0f);
+    EXPECT_GT(wetAt("sotano_abandonado"), wetAt("sotano"));
+    for (const char* dry : {"salon", "cocina", "pasillo", "dormitorio", "entrada"})
+        EXPECT_EQ(wetAt(dry), 0.0f) << dry;
+}
+
 }  // namespace
 }  // namespace nw
