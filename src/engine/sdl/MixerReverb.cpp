@@ -24,6 +24,15 @@ MixerReverb::MixerReverb(int sampleRate) {
 
 void MixerReverb::process(std::int16_t* stereo, int frames) {
     const float target = std::clamp(target_.load(std::memory_order_relaxed), 0.0f, 1.0f);
+    if (target == 0.0f && wet_ == 0.0f) {
+        // Dry, as almost everywhere in the house: no work, and no old echo waiting for the next cellar.
+        if (!silent_)
+            for (auto& ear : combs_)
+                for (Comb& c : ear) std::fill(c.line.begin(), c.line.end(), 0.0f);
+        silent_ = true;
+        return;
+    }
+    silent_ = false;
     for (int f = 0; f < frames; ++f) {
         if (wet_ < target) wet_ = std::min(target, wet_ + kGlidePerFrame);
         if (wet_ > target) wet_ = std::max(target, wet_ - kGlidePerFrame);

@@ -26,6 +26,7 @@ private:
     std::array<std::array<Comb, kCombs>, 2> combs_;  // per ear
     std::atomic<float> target_{0.0f};
     float wet_ = 0.0f;
+    bool silent_ = true;  // the delay lines hold nothing
 };
 
 }  // namespace nw

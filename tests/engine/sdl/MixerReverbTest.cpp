@@ -31,6 +31,23 @@ TEST(MixerReverb, ADryMixIsLeftAsItIs) {
     for (double t : tailOf(0.0f)) EXPECT_EQ(t, 0.0);
 }
 
+TEST(MixerReverb, LeavingTheCellarLeavesNoOldEchoForTheNextOne) {
+    MixerReverb reverb(44100);
+    reverb.setWet(0.4f);
+    std::vector<std::int16_t> pcm(2 * 8192, 0);
+    reverb.process(pcm.data(), 8192);
+    for (int f = 0; f < 64; ++f) pcm[2 * f] = pcm[2 * f + 1] = 20000;
+    reverb.process(pcm.data(), 64);  // a click, its echo still in the lines
+    reverb.setWet(0.0f);
+    std::vector<std::int16_t> quiet(2 * 8192, 0);
+    reverb.process(quiet.data(), 8192);  // glides dry
+    reverb.process(quiet.data(), 8192);
+    reverb.setWet(0.4f);
+    std::fill(quiet.begin(), quiet.end(), std::int16_t{0});
+    reverb.process(quiet.data(), 8192);
+    for (std::int16_t s : quiet) ASSERT_EQ(s, 0) << "an echo of a click long gone";
+}
+
 TEST(MixerReverb, AWetMixRingsAfterAClickAndDiesAway) {
     const std::vector<double> tail = tailOf(0.4f);
     EXPECT_GT(tail[0], 1e5) << "an echo right after the click";
