@@ -40,11 +40,15 @@ StereoGains stereoGains(const SoundPlacement& placement) {
 
 const Transform* listenerIn(const Scene& scene) {
     const Camera* best = nullptr;
+    const Camera* first = nullptr;
     for (const Camera* cam : scene.cameras()) {
-        if (!cam->isActiveAndEnabled() || cam->targetTexture) continue;
+        if (cam->targetTexture) continue;
+        if (!first) first = cam;
+        if (!cam->isActiveAndEnabled()) continue;
         if (!best || cam->depth >= best->depth) best = cam;
     }
-    return best ? &best->transform() : nullptr;
+    // A black screen (waking up, a cut) draws nothing, yet the player still hears from where they are.
+    return best ? &best->transform() : first ? &first->transform() : nullptr;
 }
 
 void AudioSource::play() {

@@ -45,7 +45,8 @@ struct StereoGains {
 };
 StereoGains stereoGains(const SoundPlacement& placement);
 
-// The listener: the camera that draws last to the screen (the player's eyes, or the death camera).
+// The listener: the camera that draws last to the screen (the player's eyes, or the death camera);
+// while none draws, the scene's first screen camera (the player's eyes, made first).
 const Transform* listenerIn(const Scene& scene);
 
 // Implemented by a device that makes sound.

@@ -168,6 +168,13 @@ TEST_F(SpatialSoundTest, TheCameraOnTheScreenIsTheListener) {
     EXPECT_GT(fromDeathCamera.pan, audio.last[phoneToTheLeft.get()].pan);  // less to the side from there
 }
 
+TEST_F(SpatialSoundTest, OnABlackScreenThePlayerStillHearsFromWhereTheyAre) {
+    engine.scene()->find("Main Camera")->setActive(false);  // waking up: nothing draws
+    phoneToTheLeft->play();
+    const StereoGains ears = stereoGains(audio.last[phoneToTheLeft.get()]);
+    EXPECT_GT(ears.left, ears.right * 2.0f);
+}
+
 TEST_F(SpatialSoundTest, TheCellarRingsWhileTheListenerIsInIt) {
     frames(2);
     EXPECT_TRUE(audio.reverbs.empty()) << "dry upstairs: nothing to tell";
