@@ -9,9 +9,9 @@
 
 namespace nw {
 
-SoundPlacement placeSound(glm::vec3 earsAt, glm::vec3 earsRight, glm::vec3 sourceAt, float nearMetres,
-                          float farMetres) {
-    const glm::vec3 toSource = sourceAt - earsAt;
+SoundPlacement placeSound(const Ears& ears, glm::vec3 sourceAt, float nearMetres, float farMetres) {
+    constexpr float kBehindLoss = 0.3f;  // straight behind keeps 70 %
+    const glm::vec3 toSource = sourceAt - ears.at;
     const float distance = glm::length(toSource);
     const float near = std::max(nearMetres, 0.01f);
     SoundPlacement p;
@@ -23,8 +23,11 @@ SoundPlacement placeSound(glm::vec3 earsAt, glm::vec3 earsRight, glm::vec3 sourc
     else if (distance > fadeFrom)
         p.gain *= (farMetres - distance) / (farMetres - fadeFrom);
     // Right on the ears the side is undefined: heard in the middle.
-    if (distance > 1e-3f)
-        p.pan = std::clamp(glm::dot(toSource / distance, glm::normalize(earsRight)), -1.0f, 1.0f);
+    if (distance > 1e-3f) {
+        const glm::vec3 dir = toSource / distance;
+        p.pan = std::clamp(glm::dot(dir, glm::normalize(ears.right)), -1.0f, 1.0f);
+        p.gain *= 1.0f - kBehindLoss * std::max(0.0f, -glm::dot(dir, glm::normalize(ears.forward)));
+    }
     return p;
 }
 

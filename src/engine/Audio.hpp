@@ -34,10 +34,15 @@ struct SoundPlacement {
     float pan = 0.0f;   // -1 all to the left .. 1 all to the right
 };
 
-// Loudness falls as near / distance beyond `nearMetres` and fades out to silence at `farMetres`; the
-// side is how far the source lies along the ears' right, so one straight ahead or behind is centred.
-SoundPlacement placeSound(glm::vec3 earsAt, glm::vec3 earsRight, glm::vec3 sourceAt, float nearMetres,
-                          float farMetres);
+// The listener's head: where it is and which ways its right and its face point.
+struct Ears {
+    glm::vec3 at{0.0f}, right{1.0f, 0.0f, 0.0f}, forward{0.0f, 0.0f, 1.0f};
+};
+
+// Loudness falls as near / distance beyond `nearMetres` and fades out to silence at `farMetres`, and a
+// sound behind the head is a little duller than one in front, so turning towards it makes it louder;
+// the side is how far the source lies along the ears' right.
+SoundPlacement placeSound(const Ears& ears, glm::vec3 sourceAt, float nearMetres, float farMetres);
 
 // Each ear's share of a placed sound (0..1). The far ear keeps a little, as a real head hears it.
 struct StereoGains {

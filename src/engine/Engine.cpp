@@ -68,8 +68,8 @@ void Engine::placeSound(const AudioSource& source, const Transform* ears) {
     if (!audio_) return;
     // No listener (a screen without a camera): heard as it is, in the middle.
     const SoundPlacement p =
-        ears ? nw::placeSound(ears->position(), ears->right(), source.transform().position(),
-                              source.nearMetres, source.farMetres)
+        ears ? nw::placeSound({ears->position(), ears->right(), ears->forward()},
+                              source.transform().position(), source.nearMetres, source.farMetres)
              : SoundPlacement{};
     audio_->place(source, p);
 }

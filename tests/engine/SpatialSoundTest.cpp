@@ -32,7 +32,7 @@ public:
 };
 
 TEST(PlaceSound, SideAndLoudnessFollowWhereTheSourceIs) {
-    const glm::vec3 ears{0, 1.6f, 0}, right{1, 0, 0};
+    const Ears ears{{0, 1.6f, 0}, {1, 0, 0}, {0, 0, 1}};
     struct Case {
         const char* what;
         glm::vec3 at;
@@ -42,7 +42,8 @@ TEST(PlaceSound, SideAndLoudnessFollowWhereTheSourceIs) {
         {"to the left", {-3, 1.6f, 0}, -1.0f, 1.0f / 3.0f},
         {"to the right", {3, 1.6f, 0}, 1.0f, 1.0f / 3.0f},
         {"straight ahead", {0, 1.6f, 4}, 0.0f, 0.25f},
-        {"behind", {0, 1.6f, -4}, 0.0f, 0.25f},
+        {"behind, a little duller", {0, 1.6f, -4}, 0.0f, 0.25f * 0.7f},
+        {"behind and to the right", {3, 1.6f, -3}, 0.7071f, (1.0f / 4.2426f) * (1.0f - 0.3f * 0.7071f)},
         {"ahead and to the left", {-2, 1.6f, 2}, -0.7071f, 1.0f / 2.8284f},
         {"within the near distance", {0.5f, 1.6f, 0}, 1.0f, 1.0f},
         {"fading out near the far end", {0, 1.6f, 20}, 0.0f, (1.0f / 20.0f) * (2.0f / 5.5f)},
@@ -50,7 +51,7 @@ TEST(PlaceSound, SideAndLoudnessFollowWhereTheSourceIs) {
         {"on the ears", {0, 1.6f, 0}, 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
-        const SoundPlacement p = placeSound(ears, right, c.at, 1.0f, 22.0f);
+        const SoundPlacement p = placeSound(ears, c.at, 1.0f, 22.0f);
         EXPECT_NEAR(p.pan, c.pan, 1e-3f) << c.what;
         EXPECT_NEAR(p.gain, c.gain, 1e-3f) << c.what;
     }
@@ -59,7 +60,7 @@ TEST(PlaceSound, SideAndLoudnessFollowWhereTheSourceIs) {
 TEST(PlaceSound, AFarSoundIsNeverLouderThanANearOne) {
     float previous = 2.0f;
     for (float d = 0.0f; d < 25.0f; d += 0.25f) {
-        const float gain = placeSound({0, 0, 0}, {1, 0, 0}, {0, 0, d}, 1.0f, 22.0f).gain;
+        const float gain = placeSound(Ears{}, {0, 0, d}, 1.0f, 22.0f).gain;
         EXPECT_LE(gain, previous) << "at " << d << " m";
         previous = gain;
     }
@@ -140,6 +141,18 @@ TEST_F(SpatialSoundTest, WalkingAwayMakesItQuieter) {
     player->transform().setPosition({8, 0, 0});
     frames(1);
     EXPECT_LT(audio.last[phoneToTheLeft.get()].gain, near * 0.5f);
+}
+
+TEST_F(SpatialSoundTest, FacingTheTelephoneMakesItLouderThanTurningAwayFromIt) {
+    phoneToTheLeft->play();
+    player->transform().setEulerAngles({0, 90, 0});  // the telephone behind
+    frames(1);
+    const SoundPlacement away = audio.last[phoneToTheLeft.get()];
+    player->transform().setEulerAngles({0, -90, 0});  // the telephone ahead
+    frames(1);
+    const SoundPlacement facing = audio.last[phoneToTheLeft.get()];
+    EXPECT_GT(facing.gain, away.gain * 1.2f);
+    EXPECT_NEAR(facing.pan, 0.0f, 0.05f);
 }
 
 TEST_F(SpatialSoundTest, TheScreensOwnSoundsAreNotPlaced) {
