@@ -30,7 +30,7 @@ class Transform;
 
 // Where a source is heard from, as the listener's ears take it.
 struct SoundPlacement {
-    float gain = 1.0f;  // 0..1, by distance
+    float gain = 1.0f;  // 0..1, by distance (and a little by which way the head faces)
     float pan = 0.0f;   // -1 all to the left .. 1 all to the right
 };
 

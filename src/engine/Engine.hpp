@@ -82,7 +82,10 @@ public:
     Screen& screen() { return screen_; }
     DeviceSettings& deviceSettings() { return deviceSettings_; }
     AudioDevice* audio() const { return audio_; }
-    void setAudio(AudioDevice* device) { audio_ = device; }
+    void setAudio(AudioDevice* device) {
+        audio_ = device;
+        reverb_ = 0.0f;  // a new device starts dry
+    }
     void setRenderHook(RenderHook hook) { render_ = std::move(hook); }
     // The sounds started this frame so far (captions of sounds read them in their late update).
     const std::vector<Ref<AudioSource>>& soundsStarted() const { return soundsStarted_; }
