@@ -59,6 +59,12 @@ AudioSource& sound(Scene& scene, const std::string& name, AudioClipRef clip, Gam
     return s;
 }
 
+AudioSource& placeSound(AudioSource& source, glm::vec3 at) {
+    source.transform().setPosition(at);
+    source.spatial = true;
+    return source;
+}
+
 GameObject& meshPart(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 at,
                      MeshRenderer::Shape shape, glm::vec3 size, glm::vec4 color, float emissive) {
     GameObject& o = scene.createObject(name, parent);

@@ -4,6 +4,7 @@
 #include "content/media/Pictures.hpp"
 #include "content/media/Sounds.hpp"
 #include "control/ActionButtons.hpp"
+#include "control/Footsteps.hpp"
 #include "control/JoyStickLook.hpp"
 #include "control/LookPadHint.hpp"
 #include "control/JoyStickPlayer.hpp"
@@ -56,11 +57,6 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     rig.handle = knob.gameObject();
     auto& js = stick.gameObject().addComponent<Joystick>();
     js.Handle = knob.gameObject().getComponent<RectTransform>();
-    auto& steps = stick.gameObject().addComponent<AudioSource>();  // footsteps while the stick is held
-    steps.clip = media::sound(media::Sound::Footsteps);
-    steps.loop = true;
-    steps.volume = 0.5f;
-    js.musicSource = steps;
     rig.stick = js;
     Image& block =
         ui::image(scene, canvas, "bloqueo_movimiento", {200, 200}, {300, 300}, nullptr, {0, 0, 0, 0});
@@ -101,6 +97,17 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     rig.flashlight = torch;
 
     buildControls(scene, rig);
+    // Steps while the player walks, by any control; the stick itself stays silent so that holding it
+    // against a wall does not walk on the spot.
+    GameObject& feet = scene.createObject("pasos", &player);
+    auto& steps = feet.addComponent<AudioSource>();
+    steps.clip = media::sound(media::Sound::Footsteps);
+    steps.loop = true;
+    steps.volume = 0.5f;
+    auto& stepping = player.addComponent<Footsteps>();
+    stepping.body = rig.controller;
+    stepping.steps = steps;
+    rig.steps = steps;
     auto& walk = player.addComponent<JoyStickPlayer>();
     walk.Joystick = rig.stick;
     walk.movementSpeed = PlayerRig::kMovementSpeed;

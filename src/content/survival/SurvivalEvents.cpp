@@ -37,6 +37,7 @@ Ref<GameObject> standingAna(Run& run, const std::string& place, const std::strin
     ana.variables = run.vars;
     ana.muerte = run.muerte;
     ana.sound_ana = sfx(run, "ana_levantada_" + place + "_sonido", media::Sound::AnaHeartbeat);
+    kit::placeSound(*ana.sound_ana, feet + glm::vec3(0, kHeight, 0));  // she is heard where she stands
     ana.hasSound = true;
     GameObject& teddyBody =
         kit::meshPart(run.scene, "osito_cuerpo_" + place, run.house.root.get(), feet + glm::vec3(0, 0.12f, 0),
@@ -92,6 +93,7 @@ void headache(Run& run, GeneradorEventos& generator) {
 void phoneCall(Run& run, GeneradorEventos& generator) {
     Ref<AudioSource> ringing(kit::sound(run.scene, "sonido_llamada", media::sound(media::Sound::PhoneRing),
                                         run.sounds.get(), true));
+    kit::placeSound(*ringing, run.house.prop("telefono").transform().position());  // found by ear
     // The call sits on the telephone, with a faint light on it while it rings.
     GameObject& call = run.scene.createObject("EventoLlamada");
     call.transform().setPosition(run.house.prop("telefono").transform().position());
@@ -122,6 +124,7 @@ void phoneCall(Run& run, GeneradorEventos& generator) {
     answer.sound_llamada = ringing;
     kit::highlightOffer(run.scene, run.house.prop("telefono"), {.calling = ringing.get()});
     answer.sound_llamada_fallida = sfx(run, "sonido_descolgar", media::Sound::PhonePickUp);
+    kit::placeSound(*answer.sound_llamada_fallida, run.house.prop("telefono").transform().position());
     // Across the hall from the telephone, behind the player who answers it.
     answer.anaLevantada = standingAna(run, "telefono", "entrada", {0.6f, 3.4f});
     prompt.addComponent<TriggerTelefonoS>().button_answer = Ref<GameObject>(answer.gameObject());
