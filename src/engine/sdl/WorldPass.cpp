@@ -203,10 +203,17 @@ void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::v
         item.eyeDistance = glm::length(item.centre - eye);
         item.lightCount = 0;
         for (int k = 0; k < lightCount_ && item.lightCount < kMaxObjectLights; ++k)
-            if (LightReach::reaches(lights_[k].position, lights_[k].range, lights_[k].region, item.bounds))
+            if (reaches(lights_[static_cast<std::size_t>(k)], item))
                 item.lights[static_cast<std::size_t>(item.lightCount++)] = k;
         out.push_back(&item);
     }
+}
+
+bool WorldPass::reaches(const LightItem& light, const Item& item) {
+    if (!LightReach::reaches(light.position, light.range, light.region, item.bounds)) return false;
+    const bool spot = light.cone.x > -1.0f;
+    return !spot ||
+           LightReach::inCone(light.position, light.direction, light.cone.x, item.centre, item.radius);
 }
 
 void WorldPass::fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj) {
@@ -288,17 +295,20 @@ void WorldPass::draw(const Camera& camera, float aspect) {
     glFrontFace(
         GL_CW);  // the shapes wind counter-clockwise about their outward normals; the view is left-handed
 
-    // Depth first, nearest first; then each visible pixel is lit once, grouped by program.
+    // Nearest first, so hidden pixels fail the depth test early.
     cull(opaque_, frame.viewProj, frame.eye, visible_);
     std::sort(visible_.begin(), visible_.end(),
               [](const Item* a, const Item* b) { return a->eyeDistance < b->eyeDistance; });
     glDepthFunc(GL_LESS);
-    fillDepth(visible_, frame.viewProj);
-    std::stable_sort(visible_.begin(), visible_.end(),
-                     [](const Item* a, const Item* b) { return a->lightCount < b->lightCount; });
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
+    if (depthFirst_) {  // then each visible pixel is lit once, grouped by program
+        fillDepth(visible_, frame.viewProj);
+        std::stable_sort(visible_.begin(), visible_.end(),
+                         [](const Item* a, const Item* b) { return a->lightCount < b->lightCount; });
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+    }
     drawItems(visible_, frame);
+    glDepthMask(GL_FALSE);
 
     // Glass and fading things last, farthest first, without hiding what is behind them.
     cull(transparent_, frame.viewProj, frame.eye, visible_);

@@ -26,6 +26,8 @@ public:
     static constexpr int kMaxObjectLights = 6;  // per shape, those whose reach and region touch it
 
     bool create(std::string& error);
+    // A depth-only pass before the lit one: each pixel is lit once, for a second geometry pass.
+    void setDepthFirst(bool on) { depthFirst_ = on; }
     void collect(const Scene& scene);  // once a frame, before the cameras draw
     void draw(const Camera& camera, float aspect);
 
@@ -67,6 +69,7 @@ private:
 
     Lit* lit(int lights);
     void chooseLights(glm::vec3 eye);
+    static bool reaches(const LightItem& light, const Item& item);
     void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out);
     void fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj);
     void drawItems(const std::vector<Item*>& items, const Frame& frame);
@@ -81,6 +84,7 @@ private:
     std::vector<LightItem> lights_;
     int lightCount_ = 0;
     unsigned drawNumber_ = 0;
+    bool depthFirst_ = true;
     std::vector<Item*> visible_;
 };
 
