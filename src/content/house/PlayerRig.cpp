@@ -84,6 +84,9 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     GameObject& cam = scene.createObject("Main Camera", &player);
     cam.transform().setLocalPosition({0.0f, PlayerRig::kEyeHeight, 0.0f});
     rig.cameraComponent = cam.addComponent<Camera>();
+    // The night look: the edges of the view sink into the dark, under a light film grain.
+    rig.cameraComponent->vignette = 0.5f;
+    rig.cameraComponent->grain = 0.035f;
     rig.camera = cam;
 
     GameObject& torch = scene.createObject("linternaJugador", &cam);
