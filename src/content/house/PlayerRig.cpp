@@ -97,6 +97,7 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     light.intensity = 1.6f;
     light.range = 12.0f;
     light.spotAngle = 40.0f;
+    light.castsShadows = true;
     torch.setActive(false);
     rig.flashlight = torch;
 

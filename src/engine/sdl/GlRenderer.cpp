@@ -114,6 +114,7 @@ void GlRenderer::render(Scene& scene) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     world_.collect(scene);
+    world_.drawShadows();
     bool viewDrawn = false;
     for (const Ref<Camera>& ref : cameras) {
         Camera* camera = ref.get();

@@ -3,6 +3,7 @@
 // distance fog into the camera's background. Where no light reaches, the house is dark. A light lights
 // only inside its region, so a room's light stops at the room's walls instead of shining through them.
 //
+// The first spot light that casts shadows gets one shadow map, drawn once a frame before the cameras.
 // A depth-only pass first, so each pixel is lit once. The software renderer runs a shader's light
 // loop in full whatever the count, so each number of lights has its own program, built on first use.
 #include <array>
@@ -15,6 +16,7 @@
 #include "engine/Render.hpp"
 #include "engine/sdl/GlProgram.hpp"
 #include "engine/sdl/MeshLibrary.hpp"
+#include "engine/sdl/ShadowMap.hpp"
 
 namespace nw {
 
@@ -29,6 +31,9 @@ public:
     // A depth-only pass before the lit one: each pixel is lit once, for a second geometry pass.
     void setDepthFirst(bool on) { depthFirst_ = on; }
     void collect(const Scene& scene);  // once a frame, before the cameras draw
+    // After collect: the shadowed spot light's depth (the first light that casts shadows), if one shines.
+    // Leaves its own framebuffer bound.
+    void drawShadows();
     void draw(const Camera& camera, float aspect);
 
     // A camera's view and projection: left-handed, +z forward, as the game's transforms are.
@@ -47,18 +52,20 @@ private:
         float eyeDistance = 0.0f;
         std::array<int, kMaxObjectLights> lights{};
         int lightCount = 0;
+        int shadowSlot = -1;  // which of `lights` has the shadow map; -1: none
     };
     struct LightItem {
         glm::vec3 position{0.0f}, direction{0.0f, 0.0f, 1.0f}, color{1.0f};
         float range = 1.0f;
         glm::vec2 cone{-2.0f, -1.9f};  // cosines of the outer and inner half angles; a point light: all round
         Aabb region{};                 // never empty here: the light's own, or all the world
+        bool shadowed = false;         // the one light with the shadow map
     };
     struct Lit {  // one program: a fixed number of lights
         GlProgram program;
         GLint viewProj = -1, model = -1, normal = -1, color = -1, emissive = -1, eye = -1, fogColor = -1,
               fogDensity = -1, lightPos = -1, lightDir = -1, lightColor = -1, lightRange = -1, lightCone = -1,
-              lightBoxMin = -1, lightBoxMax = -1;
+              lightBoxMin = -1, lightBoxMax = -1, shadowMatrix = -1, shadowMap = -1, shadowLight = -1;
         unsigned preparedFor = 0;  // the camera draw whose shared uniforms it holds
     };
     struct Frame {
@@ -67,7 +74,7 @@ private:
         float fogDensity = 0.0f;
     };
 
-    Lit* lit(int lights);
+    Lit* lit(int lights, bool shadow);
     void chooseLights(glm::vec3 eye);
     static bool reaches(const LightItem& light, const Item& item);
     void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out);
@@ -76,7 +83,8 @@ private:
     void bindLights(const Item& item, Lit& program);
     void drawItem(const Item& item, Lit& program);
 
-    std::array<std::unique_ptr<Lit>, kMaxObjectLights + 1> lit_;
+    static constexpr int kShadowUnit = 3;  // the shadow map's texture unit, clear of any colour texture
+    std::array<std::array<std::unique_ptr<Lit>, kMaxObjectLights + 1>, 2> lit_;  // [shadowed][lights]
     GlProgram depthProgram_;
     GLint depthViewProj_ = -1, depthModel_ = -1;
     MeshLibrary meshes_;
@@ -86,6 +94,10 @@ private:
     unsigned drawNumber_ = 0;
     bool depthFirst_ = true;
     std::vector<Item*> visible_;
+    std::unique_ptr<ShadowMap> shadow_;
+    glm::mat4 shadowMatrix_{1.0f};
+    bool shadowReady_ = false;  // this frame's map is drawn
+    std::vector<Item*> casters_;
 };
 
 }  // namespace nw
