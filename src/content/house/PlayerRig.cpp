@@ -86,7 +86,7 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     rig.cameraComponent = cam.addComponent<Camera>();
     // The night look: the edges of the view sink into the dark, under a light film grain.
     rig.cameraComponent->vignette = 0.5f;
-    rig.cameraComponent->grain = 0.035f;
+    rig.cameraComponent->grain = 0.025f;
     rig.camera = cam;
 
     GameObject& torch = scene.createObject("linternaJugador", &cam);

@@ -100,13 +100,13 @@ void GlRenderer::render(Scene& scene) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
     // The last screen camera draws on top of the others: its look is the screen's.
-    float vignette = 0.0f, grain = 0.0f;
+    LensPass::Look look;
     for (const Ref<Camera>& c : cameras)
-        if (!c->targetTexture) vignette = c->vignette, grain = c->grain;
+        if (!c->targetTexture) look = {c->vignette, c->grain};
     const glm::ivec2 view = ViewTarget::sizeFor(screen, engine_.deviceSettings().renderScale);
-    const bool throughLens = screenCovered && (view != screen || vignette > 0.0f || grain > 0.0f);
-    if (throughLens) view_.bind(view);
-    const GLuint viewFramebuffer = throughLens ? view_.framebuffer() : 0;
+    const bool scaled = screenCovered && view != screen;
+    if (scaled) view_.bind(view);
+    const GLuint viewFramebuffer = scaled ? view_.framebuffer() : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!screenCovered) {  // no camera draws on the screen this frame: black under the interface
         glViewport(0, 0, screen.x, screen.y);
@@ -119,19 +119,20 @@ void GlRenderer::render(Scene& scene) {
     for (const Ref<Camera>& ref : cameras) {
         Camera* camera = ref.get();
         if (!camera || !camera->isActiveAndEnabled()) continue;  // a post-render hook may have turned it off
-        drawCamera(*camera, viewFramebuffer, throughLens ? view : screen);
+        drawCamera(*camera, viewFramebuffer, scaled ? view : screen);
         viewDrawn = viewDrawn || !camera->targetTexture;
         scene.runPostRender(camera->gameObject());
     }
-    if (throughLens) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (viewDrawn) {
-            lens_.draw(view_.colour(), screen, vignette, grain, ++frames_);
-        } else {  // every screen camera was turned off on the way: black, not last frame's picture
-            glViewport(0, 0, screen.x, screen.y);
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++frames_;
+    if (scaled && viewDrawn) {
+        lens_.drawScaled(view_.colour(), screen, look, frames_);
+    } else if (scaled) {  // every screen camera was turned off on the way: black, not last frame's picture
+        glViewport(0, 0, screen.x, screen.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (viewDrawn && look.any()) {
+        lens_.drawOver(screen, look, frames_);
     }
     ui_.draw(scene, screen);
     gamma_.apply(screen, engine_.deviceSettings().gamma);

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a frame: each active camera in depth order — to the screen, or into its render target, whose
 // pixels are read back before the camera's post-render hooks run — then the on-screen elements, then
-// the brightness curve over all of it. Screen cameras draw into the view target at the render scale
-// when it is below 1 or the camera asks for the night look; the lens pass brings it to the screen.
+// the brightness curve over all of it. Below a render scale of 1 the screen cameras draw into the view
+// target, which the lens pass scales up onto the screen; the lens pass gives the night look either way.
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
