@@ -4,8 +4,11 @@
 // only inside its region, so a room's light stops at the room's walls instead of shining through them.
 //
 // The first spot light that casts shadows gets one shadow map, drawn once a frame before the cameras.
-// A depth-only pass first, so each pixel is lit once. The software renderer runs a shader's light
-// loop in full whatever the count, so each number of lights has its own program, built on first use.
+// Opaque shapes draw nearest first. A depth-only pass before them would light each pixel once, but it
+// costs a second geometry pass, and in both houses under the software renderer it cost more than it
+// saved (a tile-based phone GPU rejects hidden pixels itself): it is off unless NW_DEPTH_FIRST=1 asks
+// for it, to measure both ways. The software renderer runs a shader's light loop in full whatever the
+// count, so each number of lights (with or without the shadow) has its own program, built on first use.
 #include <array>
 #include <glm/glm.hpp>
 #include <memory>
@@ -28,7 +31,6 @@ public:
     static constexpr int kMaxObjectLights = 6;  // per shape, those whose reach and region touch it
 
     bool create(std::string& error);
-    // A depth-only pass before the lit one: each pixel is lit once, for a second geometry pass.
     void setDepthFirst(bool on) { depthFirst_ = on; }
     void collect(const Scene& scene);  // once a frame, before the cameras draw
     // After collect: the shadowed spot light's depth (the first light that casts shadows), if one shines.
@@ -92,7 +94,7 @@ private:
     std::vector<LightItem> lights_;
     int lightCount_ = 0;
     unsigned drawNumber_ = 0;
-    bool depthFirst_ = true;
+    bool depthFirst_ = false;
     std::vector<Item*> visible_;
     std::unique_ptr<ShadowMap> shadow_;
     glm::mat4 shadowMatrix_{1.0f};
