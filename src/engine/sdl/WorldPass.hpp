@@ -20,6 +20,7 @@
 #include "engine/sdl/GlProgram.hpp"
 #include "engine/sdl/MeshLibrary.hpp"
 #include "engine/sdl/ShadowMap.hpp"
+#include "engine/sdl/SurfaceTextures.hpp"
 
 namespace nw {
 
@@ -54,7 +55,9 @@ private:
         float eyeDistance = 0.0f;
         std::array<int, kMaxObjectLights> lights{};
         int lightCount = 0;
-        int shadowSlot = -1;  // which of `lights` has the shadow map; -1: none
+        int shadowSlot = -1;    // which of `lights` has the shadow map; -1: none
+        GLuint texture = 0;     // the surface picture, or plain white
+        float texScale = 0.0f;  // its tiles per metre
     };
     struct LightItem {
         glm::vec3 position{0.0f}, direction{0.0f, 0.0f, 1.0f}, color{1.0f};
@@ -67,7 +70,9 @@ private:
         GlProgram program;
         GLint viewProj = -1, model = -1, normal = -1, color = -1, emissive = -1, eye = -1, fogColor = -1,
               fogDensity = -1, lightPos = -1, lightDir = -1, lightColor = -1, lightRange = -1, lightCone = -1,
-              lightBoxMin = -1, lightBoxMax = -1, shadowMatrix = -1, shadowMap = -1, shadowLight = -1;
+              lightBoxMin = -1, lightBoxMax = -1;
+        GLint texScale = -1, surface = -1;                          // the surface picture
+        GLint shadowMatrix = -1, shadowMap = -1, shadowLight = -1;  // the flashlight's shadow
         unsigned preparedFor = 0;  // the camera draw whose shared uniforms it holds
     };
     struct Frame {
@@ -83,6 +88,7 @@ private:
     void fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj);
     void drawItems(const std::vector<Item*>& items, const Frame& frame);
     void bindLights(const Item& item, Lit& program);
+    void bindSurface(const Item& item, Lit& program);
     void drawItem(const Item& item, Lit& program);
 
     static constexpr int kShadowUnit = 3;  // the shadow map's texture unit, clear of any colour texture
@@ -90,6 +96,7 @@ private:
     GlProgram depthProgram_;
     GLint depthViewProj_ = -1, depthModel_ = -1;
     MeshLibrary meshes_;
+    SurfaceTextures surfaces_;
     std::vector<Item> opaque_, transparent_;
     std::vector<LightItem> lights_;
     int lightCount_ = 0;
