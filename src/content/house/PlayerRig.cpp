@@ -90,7 +90,7 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     rig.camera = cam;
 
     GameObject& torch = scene.createObject("linternaJugador", &cam);
-    torch.transform().setLocalPosition({0.15f, -0.2f, 0.1f});
+    torch.transform().setLocalPosition({0.25f, -0.28f, 0.1f});  // held at the right hip: its shadows show
     auto& light = torch.addComponent<Light>();
     light.type = Light::Type::Spot;
     light.color = {1.0f, 0.95f, 0.8f};

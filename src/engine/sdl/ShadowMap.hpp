@@ -10,7 +10,9 @@ namespace nw {
 
 class ShadowMap final {
 public:
-    static constexpr int kSize = 1024;  // texels across; the cone is narrow, so this is sharp enough
+    // Texels across. The cone is narrow and the filtering smooths the edges, so this is sharp enough;
+    // 1024 cost the software renderer twice as much for shadows that looked the same.
+    static constexpr int kSize = 512;
 
     ShadowMap() = default;
     ShadowMap(const ShadowMap&) = delete;
