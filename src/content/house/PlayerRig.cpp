@@ -83,16 +83,20 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     GameObject& cam = scene.createObject("Main Camera", &player);
     cam.transform().setLocalPosition({0.0f, PlayerRig::kEyeHeight, 0.0f});
     rig.cameraComponent = cam.addComponent<Camera>();
+    // The night look: the edges of the view sink into the dark, under a light film grain.
+    rig.cameraComponent->vignette = 0.5f;
+    rig.cameraComponent->grain = 0.025f;
     rig.camera = cam;
 
     GameObject& torch = scene.createObject("linternaJugador", &cam);
-    torch.transform().setLocalPosition({0.15f, -0.2f, 0.1f});
+    torch.transform().setLocalPosition({0.25f, -0.28f, 0.1f});  // held at the right hip: its shadows show
     auto& light = torch.addComponent<Light>();
     light.type = Light::Type::Spot;
     light.color = {1.0f, 0.95f, 0.8f};
     light.intensity = 1.6f;
     light.range = 12.0f;
     light.spotAngle = 40.0f;
+    light.castsShadows = true;
     torch.setActive(false);
     rig.flashlight = torch;
 
