@@ -1,0 +1,83 @@
+// Ana: a small girl in a dirty white nightgown, barefoot, arms hanging too long at her sides, her head
+// leaning with black hair down her back and over her face. Seated she sits on the floor, legs out,
+// hands limp on the boards, and stares.
+#include "content/figures/FigureParts.hpp"
+#include "content/figures/Figures.hpp"
+
+namespace nw::figures {
+
+namespace {
+
+constexpr glm::vec4 kGown{0.55f, 0.54f, 0.5f, 1.0f};
+constexpr glm::vec4 kHem{0.3f, 0.28f, 0.25f, 1.0f};  // dragged through the dust
+constexpr glm::vec4 kSole{0.46f, 0.45f, 0.44f, 1.0f};
+
+GameObject& standing(Frame& f, AnaPose pose) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::string which = side < 0 ? "izquierda" : "derecha";
+        f.part("pie_" + which, {side * 0.055f, 0.02f, 0.025f}, Shape::Box, {0.065f, 0.04f, 0.13f}, kSole);
+        f.part("pierna_" + which, {side * 0.055f, 0.25f, 0.0f}, Shape::Cylinder, {0.062f, 0.42f, 0.062f},
+               kSkin, nullptr, {}, kSkinGlow);
+        f.part("manga_" + which, {side * 0.155f, 0.95f, 0.0f}, Shape::Cylinder, {0.085f, 0.14f, 0.085f},
+               kGown, nullptr, {0, 0, side * 4.0f});
+        f.part("brazo_" + which, {side * 0.165f, 0.73f, 0.0f}, Shape::Cylinder, {0.05f, 0.56f, 0.05f}, kSkin,
+               nullptr, {0, 0, side * 3.0f}, kSkinGlow);
+        f.part("mano_" + which, {side * 0.18f, 0.43f, 0.005f}, Shape::Sphere, {0.045f, 0.1f, 0.055f}, kSkin,
+               nullptr, {}, kSkinGlow);
+    }
+    f.part("bajo", {0.0f, 0.42f, 0.0f}, Shape::Cylinder, {0.37f, 0.05f, 0.35f}, kHem);
+    f.part("falda", {0.0f, 0.54f, 0.0f}, Shape::Cylinder, {0.36f, 0.22f, 0.34f}, kGown);
+    f.part("cintura", {0.0f, 0.72f, 0.0f}, Shape::Cylinder, {0.3f, 0.2f, 0.26f}, kGown);
+    f.part("pecho", {0.0f, 0.91f, 0.0f}, Shape::Cylinder, {0.25f, 0.22f, 0.18f}, kGown);
+    f.part("hombros", {0.0f, 1.01f, 0.0f}, Shape::Sphere, {0.3f, 0.08f, 0.17f}, kGown);
+    f.part("cuello", {0.0f, 1.06f, 0.0f}, Shape::Cylinder, {0.06f, 0.08f, 0.06f}, kSkin, nullptr, {},
+           kSkinGlow);
+    HeadLook look;
+    look.tilt = {8.0f, 0.0f, 11.0f};
+    look.screaming = pose == AnaPose::Screaming;
+    if (look.screaming) look.tilt = {-6.0f, 0.0f, 7.0f};
+    return head(f, {0.0f, 1.17f, 0.0f}, look);
+}
+
+GameObject& seated(Frame& f) {
+    f.part("falda", {0.0f, 0.04f, 0.05f}, Shape::Cylinder, {0.46f, 0.08f, 0.48f}, kGown);
+    f.part("muslos", {0.0f, 0.075f, 0.19f}, Shape::Cylinder, {0.25f, 0.34f, 0.11f}, kGown, nullptr,
+           {90, 0, 0});
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::string which = side < 0 ? "izquierda" : "derecha";
+        f.part("pierna_" + which, {side * 0.06f, 0.035f, 0.5f}, Shape::Cylinder, {0.062f, 0.3f, 0.062f},
+               kSkin, nullptr, {90, 0, 0}, kSkinGlow);
+        f.part("pie_" + which, {side * 0.065f, 0.065f, 0.665f}, Shape::Box, {0.065f, 0.12f, 0.04f}, kSole,
+               nullptr, {-12, side * 10.0f, 0});
+        f.part("manga_" + which, {side * 0.155f, 0.36f, 0.0f}, Shape::Cylinder, {0.085f, 0.13f, 0.085f},
+               kGown, nullptr, {0, 0, side * 5.0f});
+        f.part("brazo_" + which, {side * 0.175f, 0.2f, 0.02f}, Shape::Cylinder, {0.05f, 0.36f, 0.05f}, kSkin,
+               nullptr, {-4, 0, side * 6.0f}, kSkinGlow);
+        f.part("mano_" + which, {side * 0.2f, 0.02f, 0.05f}, Shape::Sphere, {0.055f, 0.03f, 0.1f}, kSkin,
+               nullptr, {}, kSkinGlow);
+    }
+    f.part("pecho", {0.0f, 0.25f, 0.0f}, Shape::Cylinder, {0.25f, 0.3f, 0.18f}, kGown);
+    f.part("hombros", {0.0f, 0.4f, 0.0f}, Shape::Sphere, {0.3f, 0.08f, 0.17f}, kGown);
+    f.part("cuello", {0.0f, 0.45f, 0.0f}, Shape::Cylinder, {0.06f, 0.08f, 0.06f}, kSkin, nullptr, {},
+           kSkinGlow);
+    HeadLook look;
+    look.hairLength = 0.42f;
+    look.tilt = {4.0f, 0.0f, -19.0f};
+    return head(f, {0.0f, 0.565f, 0.0f}, look);
+}
+
+}  // namespace
+
+float anaHeight(AnaPose pose) {
+    return pose == AnaPose::Seated ? 0.7f : 1.3f;
+}
+
+Figure ana(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 feet, float yawDegrees,
+           AnaPose pose) {
+    const float half = anaHeight(pose) * 0.5f;
+    Frame f = beginFigure(scene, name, parent, feet + glm::vec3(0.0f, half, 0.0f), half, yawDegrees);
+    GameObject& h = pose == AnaPose::Seated ? seated(f) : standing(f, pose);
+    return {f.root, h};
+}
+
+}  // namespace nw::figures

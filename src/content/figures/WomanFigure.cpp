@@ -1,0 +1,40 @@
+// The woman: tall and thin in a long dark dress to the floor, pale hands at the end of long sleeves,
+// black hair to her waist.
+#include "content/figures/FigureParts.hpp"
+#include "content/figures/Figures.hpp"
+
+namespace nw::figures {
+
+namespace {
+
+constexpr glm::vec4 kDress{0.2f, 0.18f, 0.17f, 1.0f};
+constexpr glm::vec4 kHem{0.11f, 0.1f, 0.09f, 1.0f};
+
+}  // namespace
+
+Figure woman(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 feet, float yawDegrees) {
+    Frame f = beginFigure(scene, name, parent, feet + glm::vec3(0.0f, kWomanRootHeight, 0.0f),
+                          kWomanRootHeight, yawDegrees);
+    f.part("bajo", {0.0f, 0.03f, 0.0f}, Shape::Cylinder, {0.47f, 0.06f, 0.43f}, kHem);
+    f.part("falda", {0.0f, 0.27f, 0.0f}, Shape::Cylinder, {0.44f, 0.42f, 0.4f}, kDress);
+    f.part("cadera", {0.0f, 0.67f, 0.0f}, Shape::Cylinder, {0.37f, 0.4f, 0.31f}, kDress);
+    f.part("cintura", {0.0f, 0.94f, 0.0f}, Shape::Cylinder, {0.29f, 0.18f, 0.21f}, kDress);
+    f.part("pecho", {0.0f, 1.17f, 0.0f}, Shape::Cylinder, {0.33f, 0.3f, 0.22f}, kDress);
+    f.part("hombros", {0.0f, 1.32f, 0.0f}, Shape::Sphere, {0.42f, 0.1f, 0.22f}, kDress);
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::string which = side < 0 ? "izquierda" : "derecha";
+        f.part("brazo_" + which, {side * 0.215f, 1.02f, 0.0f}, Shape::Cylinder, {0.075f, 0.62f, 0.075f},
+               kDress, nullptr, {0, 0, side * 2.0f});
+        f.part("mano_" + which, {side * 0.226f, 0.66f, 0.01f}, Shape::Sphere, {0.05f, 0.15f, 0.07f}, kSkin,
+               nullptr, {}, kSkinGlow);
+    }
+    f.part("cuello", {0.0f, 1.42f, 0.0f}, Shape::Cylinder, {0.075f, 0.12f, 0.075f}, kSkin, nullptr, {},
+           kSkinGlow);
+    HeadLook look;
+    look.size = {0.19f, 0.245f, 0.21f};
+    look.hairLength = 0.75f;
+    look.tilt = {6.0f, 0.0f, 0.0f};
+    return {f.root, head(f, {0.0f, 1.56f, 0.0f}, look)};
+}
+
+}  // namespace nw::figures
