@@ -5,6 +5,7 @@
 #include "content/figures/Figures.hpp"
 #include "content/house/PlayerRig.hpp"
 #include "engine/Physics.hpp"
+#include "engine/References.hpp"
 #include "frontend/screenshot/GameHandler.hpp"
 #include "frontend/screenshot/ScreeshotHandler.hpp"
 
@@ -30,9 +31,27 @@ void room(Scene& scene) {
                   {kWidth, kHeight, 0.1f}, paper);
 }
 
-// A viewpoint named `name` in front of the figure at x.
-void viewpoint(Scene& scene, const std::string& name, float x) {
-    scene.createObject(name).transform().setPosition({x, 0.0f, 0.0f});
+// Stepping onto a viewpoint tilts the player's view down to its figure, flashlight and all.
+class ViewpointPitch final : public Component {
+public:
+    Ref<GameObject> camera;
+    float pitchDegrees = 0.0f;
+    void references(References& r) const override { r.need("camera", camera); }
+    void onTriggerEnter(Collider& other) override {
+        if (other.gameObject().compareTag("Player"))
+            camera->transform().setLocalEulerAngles({pitchDegrees, 0, 0});
+    }
+};
+
+// A viewpoint named `name`, `distance` in front of the figure at x: near enough to see its face, far
+// enough to see all of it.
+void viewpoint(Scene& scene, const std::string& name, float x, float distance, float pitch,
+               GameObject& camera) {
+    GameObject& o =
+        kit::volume(scene, name, {x, 0.0f, kDepth - distance}, {0.3f, 2.0f, 0.3f}, kit::VolumeOrigin::Feet);
+    auto& v = o.addComponent<ViewpointPitch>();
+    v.camera = camera;
+    v.pitchDegrees = pitch;
 }
 
 void buildFigures(Scene& scene, bool night) {
@@ -45,7 +64,6 @@ void buildFigures(Scene& scene, bool night) {
     figures::ana(scene, "ana_muerte", nullptr, at(4), kFacingTheViewer, figures::AnaPose::Screaming);
     const char* views[] = {"ver_ana_sentada", "ver_ana_levantada", "ver_mujer", "ver_osito",
                            "ver_ana_muerte"};
-    for (int i = 0; i < 5; ++i) viewpoint(scene, views[i], at(i).x);
 
     GameObject& lamp = scene.createObject("luz_techo");
     lamp.transform().setPosition({kSpacing * 2.0f, kHeight - 0.3f, 1.0f});
@@ -54,8 +72,9 @@ void buildFigures(Scene& scene, bool night) {
     light.intensity = 1.1f;
     lamp.setActive(!night);
 
-    PlayerRig rig = buildPlayerRig(scene, {0.0f, 0.0f, 0.0f});
-    rig.camera->transform().setLocalEulerAngles({15.0f, 0.0f, 0.0f});  // down at the small ones too
+    PlayerRig rig = buildPlayerRig(scene, {0.0f, 0.0f, -1.0f});
+    const float distances[] = {1.8f, 1.6f, 2.0f, 0.9f, 1.0f}, pitches[] = {30.0f, 15.0f, 6.0f, 48.0f, 14.0f};
+    for (int i = 0; i < 5; ++i) viewpoint(scene, views[i], at(i).x, distances[i], pitches[i], *rig.camera);
     rig.flashlight->setActive(night);
     rig.canvas->setActive(false);  // nothing in front of the figures; the keys still walk and look
     rig.camera->addComponent<ScreeshotHandler>();

@@ -25,11 +25,11 @@ GameObject& standing(Frame& f, AnaPose pose) {
         f.part("mano_" + which, {side * 0.18f, 0.43f, 0.005f}, Shape::Sphere, {0.045f, 0.1f, 0.055f}, kSkin,
                nullptr, {}, kSkinGlow);
     }
-    f.part("bajo", {0.0f, 0.42f, 0.0f}, Shape::Cylinder, {0.37f, 0.05f, 0.35f}, kHem);
-    f.part("falda", {0.0f, 0.54f, 0.0f}, Shape::Cylinder, {0.36f, 0.22f, 0.34f}, kGown);
-    f.part("cintura", {0.0f, 0.72f, 0.0f}, Shape::Cylinder, {0.3f, 0.2f, 0.26f}, kGown);
-    f.part("pecho", {0.0f, 0.91f, 0.0f}, Shape::Cylinder, {0.25f, 0.22f, 0.18f}, kGown);
-    f.part("hombros", {0.0f, 1.01f, 0.0f}, Shape::Sphere, {0.3f, 0.08f, 0.17f}, kGown);
+    // The gown flares from under her chest to the hem; its point hides in her neck.
+    f.part("falda", {0.0f, 0.42f + 0.375f, 0.0f}, Shape::Cone, {0.4f, 0.75f, 0.36f}, kGown);
+    f.part("bajo", {0.0f, 0.44f, 0.0f}, Shape::Cylinder, {0.405f, 0.04f, 0.365f}, kHem);
+    f.part("pecho", {0.0f, 0.89f, 0.0f}, Shape::Cylinder, {0.25f, 0.26f, 0.18f}, kGown);
+    f.part("hombros", {0.0f, 1.01f, 0.0f}, Shape::Sphere, {0.27f, 0.07f, 0.17f}, kGown);
     f.part("cuello", {0.0f, 1.06f, 0.0f}, Shape::Cylinder, {0.06f, 0.08f, 0.06f}, kSkin, nullptr, {},
            kSkinGlow);
     HeadLook look;
@@ -39,30 +39,29 @@ GameObject& standing(Frame& f, AnaPose pose) {
     return head(f, {0.0f, 1.17f, 0.0f}, look);
 }
 
+// On the floor with her knees drawn up, her arms round her shins, staring over her knees.
 GameObject& seated(Frame& f) {
-    f.part("falda", {0.0f, 0.04f, 0.05f}, Shape::Cylinder, {0.46f, 0.08f, 0.48f}, kGown);
-    f.part("muslos", {0.0f, 0.075f, 0.19f}, Shape::Cylinder, {0.25f, 0.34f, 0.11f}, kGown, nullptr,
-           {90, 0, 0});
+    f.part("falda", {0.0f, 0.03f, 0.02f}, Shape::Cylinder, {0.42f, 0.06f, 0.44f}, kGown);
+    f.part("pecho", {0.0f, 0.25f, -0.04f}, Shape::Cylinder, {0.24f, 0.32f, 0.17f}, kGown, nullptr, {8, 0, 0});
+    f.part("hombros", {0.0f, 0.4f, -0.02f}, Shape::Sphere, {0.27f, 0.07f, 0.17f}, kGown);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "izquierda" : "derecha";
-        f.part("pierna_" + which, {side * 0.06f, 0.035f, 0.5f}, Shape::Cylinder, {0.062f, 0.3f, 0.062f},
-               kSkin, nullptr, {90, 0, 0}, kSkinGlow);
-        f.part("pie_" + which, {side * 0.065f, 0.065f, 0.665f}, Shape::Box, {0.065f, 0.12f, 0.04f}, kSole,
-               nullptr, {-12, side * 10.0f, 0});
-        f.part("manga_" + which, {side * 0.155f, 0.36f, 0.0f}, Shape::Cylinder, {0.085f, 0.13f, 0.085f},
-               kGown, nullptr, {0, 0, side * 5.0f});
-        f.part("brazo_" + which, {side * 0.175f, 0.2f, 0.02f}, Shape::Cylinder, {0.05f, 0.36f, 0.05f}, kSkin,
-               nullptr, {-4, 0, side * 6.0f}, kSkinGlow);
-        f.part("mano_" + which, {side * 0.2f, 0.02f, 0.05f}, Shape::Sphere, {0.055f, 0.03f, 0.1f}, kSkin,
-               nullptr, {}, kSkinGlow);
+        const glm::vec3 hip{side * 0.06f, 0.08f, 0.0f}, knee{side * 0.065f, 0.34f, 0.19f},
+            ankle{side * 0.06f, 0.05f, 0.3f}, shoulder{side * 0.14f, 0.39f, -0.02f},
+            hand{side * 0.05f, 0.25f, 0.3f};
+        f.limb("muslo_" + which, hip, knee, 0.09f, kGown);
+        f.part("rodilla_" + which, knee, Shape::Sphere, glm::vec3(0.09f), kGown);
+        f.limb("pierna_" + which, knee, ankle, 0.06f, kSkin, kSkinGlow);
+        f.part("pie_" + which, ankle + glm::vec3(0, -0.025f, 0.04f), Shape::Box, {0.06f, 0.04f, 0.12f},
+               kSole);
+        f.limb("brazo_" + which, shoulder, hand, 0.045f, kSkin, kSkinGlow);
+        f.part("mano_" + which, hand, Shape::Sphere, {0.05f, 0.045f, 0.09f}, kSkin, nullptr, {}, kSkinGlow);
     }
-    f.part("pecho", {0.0f, 0.25f, 0.0f}, Shape::Cylinder, {0.25f, 0.3f, 0.18f}, kGown);
-    f.part("hombros", {0.0f, 0.4f, 0.0f}, Shape::Sphere, {0.3f, 0.08f, 0.17f}, kGown);
-    f.part("cuello", {0.0f, 0.45f, 0.0f}, Shape::Cylinder, {0.06f, 0.08f, 0.06f}, kSkin, nullptr, {},
+    f.part("cuello", {0.0f, 0.45f, -0.01f}, Shape::Cylinder, {0.06f, 0.08f, 0.06f}, kSkin, nullptr, {},
            kSkinGlow);
     HeadLook look;
     look.hairLength = 0.42f;
-    look.tilt = {4.0f, 0.0f, -19.0f};
+    look.tilt = {10.0f, 0.0f, -17.0f};
     return head(f, {0.0f, 0.565f, 0.0f}, look);
 }
 

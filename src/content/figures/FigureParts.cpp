@@ -1,6 +1,7 @@
 #include "content/figures/FigureParts.hpp"
 
 #include <cmath>
+#include <glm/gtx/quaternion.hpp>
 
 #include "content/ContentKit.hpp"
 #include "content/figures/Figures.hpp"
@@ -12,6 +13,15 @@ GameObject& Frame::part(const std::string& what, glm::vec3 at, Shape shape, glm:
     GameObject& o =
         kit::meshPart(scene, name + "_" + what, parent ? parent : &body, at, shape, size, color, emissive);
     if (euler != glm::vec3(0.0f)) o.transform().setLocalEulerAngles(euler);
+    return o;
+}
+
+GameObject& Frame::limb(const std::string& what, glm::vec3 from, glm::vec3 to, float thickness,
+                        glm::vec4 color, float emissive) {
+    const glm::vec3 along = to - from;
+    GameObject& o = part(what, (from + to) * 0.5f, Shape::Cylinder,
+                         {thickness, glm::length(along), thickness}, color, nullptr, {}, emissive);
+    o.transform().setLocalRotation(glm::rotation(glm::vec3(0, 1, 0), glm::normalize(along)));
     return o;
 }
 
@@ -39,46 +49,45 @@ GameObject& head(Frame& f, glm::vec3 at, const HeadLook& look) {
     GameObject& h = f.part("cabeza", at, Shape::Sphere, s, kSkin, nullptr, look.tilt, kSkinGlow);
     // The face looks along +z; its features sit just proud of the skull's surface.
     const float front = s.z * 0.5f;
+    // Eyes: black hollows, flat so no highlight makes them look wet and alive, in dark sockets.
     for (const float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "izquierdo" : "derecho";
-        const glm::vec3 eye{side * s.x * 0.22f, s.y * 0.07f, front * 0.8f};
-        f.part("cuenca_" + which, eye + glm::vec3(0, 0.004f, 0), Shape::Sphere,
-               {s.x * 0.34f, s.y * 0.22f, 0.03f}, kBruise, &h);
-        GameObject& e = f.part("ojo_" + which, eye + glm::vec3(0, 0, 0.008f), Shape::Sphere,
-                               {s.x * 0.24f, s.y * 0.17f, 0.022f}, kVoid, &h);
+        const glm::vec3 eye{side * s.x * 0.2f, s.y * 0.06f, front * 0.84f};
+        f.part("cuenca_" + which, eye + glm::vec3(0, -0.006f, 0), Shape::Sphere,
+               {s.x * 0.44f, s.y * 0.32f, 0.024f}, kBruise, &h);
+        GameObject& e = f.part("ojo_" + which, eye + glm::vec3(0, 0, 0.007f), Shape::Sphere,
+                               {s.x * 0.31f, s.y * 0.24f, 0.012f}, kVoid, &h);
         if (look.screaming)
-            f.part("pupila_" + which, {side * -0.004f, 0.0f, 0.011f}, Shape::Sphere, glm::vec3(0.011f),
+            f.part("pupila_" + which, {side * -0.004f, 0.0f, 0.006f}, Shape::Sphere, glm::vec3(0.011f),
                    {0.9f, 0.92f, 0.85f, 1.0f}, &e, {}, 1.0f);
     }
-    f.part("nariz", {0.0f, -s.y * 0.07f, front * 0.93f}, Shape::Sphere, {0.022f, 0.04f, 0.025f}, kSkin, &h,
-           {}, kSkinGlow);
     if (look.screaming)
         f.part("boca", {0.0f, -s.y * 0.3f, front * 0.78f}, Shape::Sphere, {s.x * 0.25f, s.y * 0.34f, 0.03f},
                {0.05f, 0.0f, 0.0f, 1.0f}, &h);
     else
-        f.part("boca", {0.0f, -s.y * 0.27f, front * 0.82f}, Shape::Box, {s.x * 0.22f, 0.008f, 0.02f},
-               {0.12f, 0.06f, 0.07f, 1.0f}, &h);
+        f.part("boca", {0.0f, -s.y * 0.27f, front * 0.82f}, Shape::Box, {s.x * 0.24f, 0.01f, 0.02f},
+               {0.05f, 0.02f, 0.03f, 1.0f}, &h);
 
-    // Hair: a cap over the crown and back, a fall down the back, two curtains framing the face and
-    // strands hanging over it.
+    // Hair: a cap hugging the crown and the back of the skull, parted in the middle, a fall
+    // down the back, two curtains that frame the face and hang past the chin, and two strands across it.
     const float L = look.hairLength;
-    f.part("pelo", {0.0f, s.y * 0.2f, -s.z * 0.12f}, Shape::Sphere, {s.x * 1.12f, s.y * 0.82f, s.z * 1.05f},
+    f.part("pelo", {0.0f, s.y * 0.12f, -s.z * 0.14f}, Shape::Sphere, {s.x * 1.08f, s.y * 0.92f, s.z * 0.98f},
            kHair, &h);
-    f.part("pelo_espalda", {0.0f, s.y * 0.25f - L * 0.5f, -s.z * 0.36f}, Shape::Box, {s.x * 0.98f, L, 0.06f},
+    f.part("pelo_espalda", {0.0f, s.y * 0.2f - L * 0.5f, -s.z * 0.3f}, Shape::Box, {s.x * 0.96f, L, 0.07f},
            kHair, &h);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "izquierdo" : "derecho";
-        const float curtain = L * 0.9f;
-        f.part("pelo_" + which, {side * s.x * 0.47f, s.y * 0.25f - curtain * 0.5f, -s.z * 0.02f}, Shape::Box,
-               {0.04f, curtain, s.z * 0.7f}, kHair, &h);
+        // Hanging straight down whatever the head's lean, close to the cheek.
+        const float curtain = L * 0.75f;
+        f.part("pelo_" + which, {side * s.x * 0.42f, s.y * 0.22f - curtain * 0.5f, front * 0.2f}, Shape::Box,
+               {0.035f, curtain, s.z * 0.6f}, kHair, &h, {0, 0, -look.tilt.z});
     }
-    const float strands[][2] = {
-        {-0.33f, 0.55f}, {-0.18f, 0.75f}, {0.27f, 0.62f}};  // x across the face, length
+    const float strands[][2] = {{-0.22f, 0.9f}, {0.28f, 0.65f}};  // across the face: x, length (in faces)
     int n = 0;
     for (const auto& st : strands) {
-        const float len = L * st[1];
-        f.part("mechon_" + std::to_string(n++), {s.x * st[0], s.y * 0.42f - len * 0.5f, front * 0.98f},
-               Shape::Box, {0.018f, len, 0.012f}, kHair, &h);
+        const float len = s.y * st[1];
+        f.part("mechon_" + std::to_string(n++), {s.x * st[0], s.y * 0.3f - len * 0.5f, front * 1.0f},
+               Shape::Box, {0.02f, len, 0.01f}, kHair, &h);
     }
     return h;
 }

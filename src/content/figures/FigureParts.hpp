@@ -12,11 +12,11 @@ namespace nw::figures {
 using Shape = MeshRenderer::Shape;
 
 // Grey-white skin that has not seen the sun, faintly glowing so a face shows at the edge of the light.
-inline constexpr glm::vec4 kSkin{0.70f, 0.72f, 0.73f, 1.0f};
+inline constexpr glm::vec4 kSkin{0.56f, 0.58f, 0.59f, 1.0f};
 inline constexpr float kSkinGlow = 0.05f;
 inline constexpr glm::vec4 kHair{0.018f, 0.016f, 0.016f, 1.0f};
 inline constexpr glm::vec4 kVoid{0.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr glm::vec4 kBruise{0.24f, 0.2f, 0.23f, 1.0f};  // around the eyes
+inline constexpr glm::vec4 kBruise{0.1f, 0.09f, 0.1f, 1.0f};  // around the eyes
 
 // A figure under construction: its root, and the frame below it that faces the figure's way with its
 // origin at the feet, so every part is placed in metres above the floor.
@@ -29,6 +29,9 @@ struct Frame {
     // A shape named name + "_" + what under `parent` (the body frame unless given), turned by `euler`.
     GameObject& part(const std::string& what, glm::vec3 at, Shape shape, glm::vec3 size, glm::vec4 color,
                      GameObject* parent = nullptr, glm::vec3 euler = {}, float emissive = 0.0f);
+    // A cylinder `thickness` across from `from` to `to`, in the body frame: an arm, a leg.
+    GameObject& limb(const std::string& what, glm::vec3 from, glm::vec3 to, float thickness, glm::vec4 color,
+                     float emissive = 0.0f);
 };
 
 // The root at `rootAt` in the parent's space, the body frame `rootHeight` below it, turned to `yawDegrees`.

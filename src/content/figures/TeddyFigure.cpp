@@ -7,8 +7,8 @@ namespace nw::figures {
 
 namespace {
 
-constexpr glm::vec4 kFur{0.4f, 0.28f, 0.17f, 1.0f};
-constexpr glm::vec4 kWorn{0.6f, 0.5f, 0.37f, 1.0f};  // muzzle, belly and pads, rubbed pale
+constexpr glm::vec4 kFur{0.3f, 0.22f, 0.15f, 1.0f};
+constexpr glm::vec4 kWorn{0.48f, 0.42f, 0.34f, 1.0f};  // muzzle, belly and pads, rubbed pale
 constexpr glm::vec4 kStuffing{0.78f, 0.76f, 0.7f, 1.0f};
 constexpr glm::vec4 kButton{0.02f, 0.02f, 0.02f, 1.0f};
 // Its parts are placed in metres above the floor it sits on, for a teddy of scale 1.
@@ -19,9 +19,9 @@ constexpr float kBodyCentre = 0.12f, kHeadCentre = 0.33f;
 GameObject& teddyBody(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 at,
                       float yawDegrees, float scale) {
     Frame f = beginFigure(scene, name, parent, at, kBodyCentre * scale, yawDegrees, scale);
-    f.part("tronco", {0.0f, 0.13f, 0.0f}, Shape::Sphere, {0.2f, 0.23f, 0.17f}, kFur);
+    f.part("tronco", {0.0f, 0.14f, 0.0f}, Shape::Sphere, {0.2f, 0.25f, 0.17f}, kFur);
     f.part("barriga", {0.0f, 0.12f, 0.065f}, Shape::Sphere, {0.12f, 0.13f, 0.05f}, kWorn);
-    f.part("relleno", {0.045f, 0.18f, 0.075f}, Shape::Sphere, {0.035f, 0.03f, 0.025f}, kStuffing);
+    f.part("relleno", {0.04f, 0.17f, 0.075f}, Shape::Sphere, {0.05f, 0.045f, 0.03f}, kStuffing);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "izquierda" : "derecha";
         f.part("pata_" + which, {side * 0.06f, 0.04f, 0.07f}, Shape::Sphere, {0.075f, 0.075f, 0.13f}, kFur);

@@ -15,12 +15,11 @@ constexpr glm::vec4 kHem{0.11f, 0.1f, 0.09f, 1.0f};
 Figure woman(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 feet, float yawDegrees) {
     Frame f = beginFigure(scene, name, parent, feet + glm::vec3(0.0f, kWomanRootHeight, 0.0f),
                           kWomanRootHeight, yawDegrees);
-    f.part("bajo", {0.0f, 0.03f, 0.0f}, Shape::Cylinder, {0.47f, 0.06f, 0.43f}, kHem);
-    f.part("falda", {0.0f, 0.27f, 0.0f}, Shape::Cylinder, {0.44f, 0.42f, 0.4f}, kDress);
-    f.part("cadera", {0.0f, 0.67f, 0.0f}, Shape::Cylinder, {0.37f, 0.4f, 0.31f}, kDress);
-    f.part("cintura", {0.0f, 0.94f, 0.0f}, Shape::Cylinder, {0.29f, 0.18f, 0.21f}, kDress);
-    f.part("pecho", {0.0f, 1.17f, 0.0f}, Shape::Cylinder, {0.33f, 0.3f, 0.22f}, kDress);
-    f.part("hombros", {0.0f, 1.32f, 0.0f}, Shape::Sphere, {0.42f, 0.1f, 0.22f}, kDress);
+    // A skirt flaring to the floor and a bodice narrowing to the waist: two cones meeting there.
+    f.part("falda", {0.0f, 0.75f, 0.0f}, Shape::Cone, {0.52f, 1.5f, 0.46f}, kDress);
+    f.part("bajo", {0.0f, 0.02f, 0.0f}, Shape::Cylinder, {0.53f, 0.04f, 0.47f}, kHem);
+    f.part("pecho", {0.0f, 1.0f, 0.0f}, Shape::Cone, {0.34f, 0.72f, 0.24f}, kDress, nullptr, {180, 0, 0});
+    f.part("hombros", {0.0f, 1.35f, 0.0f}, Shape::Sphere, {0.36f, 0.07f, 0.22f}, kDress);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "izquierda" : "derecha";
         f.part("brazo_" + which, {side * 0.215f, 1.02f, 0.0f}, Shape::Cylinder, {0.075f, 0.62f, 0.075f},
