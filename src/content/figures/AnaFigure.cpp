@@ -8,22 +8,22 @@ namespace nw::figures {
 
 namespace {
 
-constexpr glm::vec4 kGown{0.55f, 0.54f, 0.5f, 1.0f};
+constexpr glm::vec4 kGown{0.49f, 0.49f, 0.46f, 1.0f};
 constexpr glm::vec4 kHem{0.3f, 0.28f, 0.25f, 1.0f};  // dragged through the dust
 constexpr glm::vec4 kSole{0.46f, 0.45f, 0.44f, 1.0f};
 
+// Her left arm hangs; her right hand has come a little forward, toward whoever is in front of her.
 GameObject& standing(Frame& f, AnaPose pose) {
     for (const float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "izquierda" : "derecha";
         f.part("pie_" + which, {side * 0.055f, 0.02f, 0.025f}, Shape::Box, {0.065f, 0.04f, 0.13f}, kSole);
         f.part("pierna_" + which, {side * 0.055f, 0.25f, 0.0f}, Shape::Cylinder, {0.062f, 0.42f, 0.062f},
                kSkin, nullptr, {}, kSkinGlow);
-        f.part("manga_" + which, {side * 0.155f, 0.95f, 0.0f}, Shape::Cylinder, {0.085f, 0.14f, 0.085f},
-               kGown, nullptr, {0, 0, side * 4.0f});
-        f.part("brazo_" + which, {side * 0.165f, 0.73f, 0.0f}, Shape::Cylinder, {0.05f, 0.56f, 0.05f}, kSkin,
-               nullptr, {0, 0, side * 3.0f}, kSkinGlow);
-        f.part("mano_" + which, {side * 0.18f, 0.43f, 0.005f}, Shape::Sphere, {0.045f, 0.1f, 0.055f}, kSkin,
-               nullptr, {}, kSkinGlow);
+        const glm::vec3 shoulder{side * 0.14f, 0.99f, 0.0f};
+        const glm::vec3 hand = side < 0 ? glm::vec3(-0.175f, 0.44f, 0.01f) : glm::vec3(0.16f, 0.47f, 0.13f);
+        f.part("manga_" + which, shoulder, Shape::Sphere, glm::vec3(0.08f), kGown);
+        f.limb("brazo_" + which, shoulder, hand + glm::vec3(0, 0.04f, 0), 0.045f, kSkin, kSkinGlow);
+        f.part("mano_" + which, hand, Shape::Sphere, {0.04f, 0.1f, 0.05f}, kSkin, nullptr, {}, kSkinGlow);
     }
     // The gown flares from under her chest to the hem; its point hides in her neck.
     f.part("falda", {0.0f, 0.42f + 0.375f, 0.0f}, Shape::Cone, {0.4f, 0.75f, 0.36f}, kGown);
@@ -33,7 +33,7 @@ GameObject& standing(Frame& f, AnaPose pose) {
     f.part("cuello", {0.0f, 1.06f, 0.0f}, Shape::Cylinder, {0.06f, 0.08f, 0.06f}, kSkin, nullptr, {},
            kSkinGlow);
     HeadLook look;
-    look.tilt = {8.0f, 0.0f, 11.0f};
+    look.tilt = {10.0f, 0.0f, 14.0f};
     look.screaming = pose == AnaPose::Screaming;
     if (look.screaming) look.tilt = {-6.0f, 0.0f, 7.0f};
     return head(f, {0.0f, 1.17f, 0.0f}, look);

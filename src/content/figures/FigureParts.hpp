@@ -12,8 +12,8 @@ namespace nw::figures {
 using Shape = MeshRenderer::Shape;
 
 // Grey-white skin that has not seen the sun, faintly glowing so a face shows at the edge of the light.
-inline constexpr glm::vec4 kSkin{0.56f, 0.58f, 0.59f, 1.0f};
-inline constexpr float kSkinGlow = 0.05f;
+inline constexpr glm::vec4 kSkin{0.5f, 0.52f, 0.53f, 1.0f};
+inline constexpr float kSkinGlow = 0.04f;
 inline constexpr glm::vec4 kHair{0.018f, 0.016f, 0.016f, 1.0f};
 inline constexpr glm::vec4 kVoid{0.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr glm::vec4 kBruise{0.1f, 0.09f, 0.1f, 1.0f};  // around the eyes
