@@ -5,6 +5,7 @@
 
 #include "content/ContentKit.hpp"
 #include "content/figures/Figures.hpp"
+#include "content/media/Surfaces.hpp"
 
 namespace nw::figures {
 
@@ -23,6 +24,13 @@ GameObject& Frame::limb(const std::string& what, glm::vec3 from, glm::vec3 to, f
                          {thickness, glm::length(along), thickness}, color, nullptr, {}, emissive);
     o.transform().setLocalRotation(glm::rotation(glm::vec3(0, 1, 0), glm::normalize(along)));
     return o;
+}
+
+GameObject& stained(GameObject& part) {
+    static const media::SurfaceLook kStains{
+        media::Pattern::Plaster, glm::vec3(1.0f), {0.42f, 0.36f, 0.28f}, 0.45f};
+    part.getComponent<MeshRenderer>()->texture = media::surface(kStains);
+    return part;
 }
 
 Frame beginFigure(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 rootAt,

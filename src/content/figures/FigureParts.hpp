@@ -34,6 +34,9 @@ struct Frame {
                      float emissive = 0.0f);
 };
 
+// Cloth worn too long: the part's colour blotched with old stains.
+GameObject& stained(GameObject& part);
+
 // The root at `rootAt` in the parent's space, the body frame `rootHeight` below it, turned to `yawDegrees`.
 Frame beginFigure(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 rootAt,
                   float rootHeight, float yawDegrees, float scale = 1.0f);

@@ -16,7 +16,7 @@ Figure woman(Scene& scene, const std::string& name, GameObject* parent, glm::vec
     Frame f = beginFigure(scene, name, parent, feet + glm::vec3(0.0f, kWomanRootHeight, 0.0f),
                           kWomanRootHeight, yawDegrees);
     // A skirt falling to the floor and a bodice narrowing to the waist: two cones meeting there.
-    f.part("falda", {0.0f, 0.75f, 0.0f}, Shape::Cone, {0.46f, 1.5f, 0.42f}, kDress);
+    stained(f.part("falda", {0.0f, 0.75f, 0.0f}, Shape::Cone, {0.46f, 1.5f, 0.42f}, kDress));
     f.part("bajo", {0.0f, 0.02f, 0.0f}, Shape::Cylinder, {0.47f, 0.04f, 0.43f}, kHem);
     f.part("pecho", {0.0f, 0.96f, 0.0f}, Shape::Cone, {0.32f, 0.8f, 0.22f}, kDress, nullptr, {180, 0, 0});
     f.part("hombros", {0.0f, 1.35f, 0.0f}, Shape::Sphere, {0.34f, 0.07f, 0.21f}, kDress);
