@@ -41,7 +41,7 @@ const Shown kShown[] = {
     {"ana_sentada_banio", nullptr, 1.1f, 0.5f},
     {"ana_levantada_cocina", nullptr, 1.2f, 1.0f},
     {"mujer_banio", nullptr, 1.3f, 1.4f},
-    {"osito_cuerpo_salon", "osito_cabeza_salon", 0.7f, 0.2f},
+    {"osito_cuerpo_salon", "osito_cabeza_salon", 0.45f, 0.2f},
     {"ana_levantada_principal", nullptr, 1.0f, 1.05f},
     {"mujer_sotano", nullptr, 1.4f, 1.4f},
 };

@@ -29,7 +29,7 @@ GameObject& standing(Frame& f, AnaPose pose) {
     stained(f.part("falda", {0.0f, 0.42f + 0.375f, 0.0f}, Shape::Cone, {0.4f, 0.75f, 0.36f}, kGown));
     f.part("bajo", {0.0f, 0.44f, 0.0f}, Shape::Cylinder, {0.405f, 0.04f, 0.365f}, kHem);
     stained(f.part("pecho", {0.0f, 0.89f, 0.0f}, Shape::Cylinder, {0.25f, 0.26f, 0.18f}, kGown));
-    f.part("hombros", {0.0f, 1.01f, 0.0f}, Shape::Sphere, {0.27f, 0.07f, 0.17f}, kGown);
+    f.part("hombros", {0.0f, 1.005f, 0.0f}, Shape::Sphere, {0.27f, 0.1f, 0.19f}, kGown);
     f.part("cuello", {0.0f, 1.06f, 0.0f}, Shape::Cylinder, {0.06f, 0.08f, 0.06f}, kSkin, nullptr, {},
            kSkinGlow);
     HeadLook look;
@@ -43,7 +43,7 @@ GameObject& standing(Frame& f, AnaPose pose) {
 GameObject& seated(Frame& f) {
     stained(f.part("falda", {0.0f, 0.03f, 0.02f}, Shape::Cylinder, {0.42f, 0.06f, 0.44f}, kGown));
     f.part("pecho", {0.0f, 0.25f, -0.04f}, Shape::Cylinder, {0.24f, 0.32f, 0.17f}, kGown, nullptr, {8, 0, 0});
-    f.part("hombros", {0.0f, 0.4f, -0.02f}, Shape::Sphere, {0.27f, 0.07f, 0.17f}, kGown);
+    f.part("hombros", {0.0f, 0.4f, -0.02f}, Shape::Sphere, {0.27f, 0.1f, 0.19f}, kGown);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "izquierda" : "derecha";
         const glm::vec3 hip{side * 0.06f, 0.08f, 0.0f}, knee{side * 0.065f, 0.34f, 0.19f},

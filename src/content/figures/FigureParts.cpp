@@ -85,10 +85,10 @@ GameObject& head(Frame& f, glm::vec3 at, const HeadLook& look) {
            kHair, &h);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "izquierdo" : "derecho";
-        // Hanging straight down whatever the head's lean, close to the cheek.
+        // Against the cheek from the crown down, wider than the skull's side so no gap shows.
         const float curtain = L * 0.75f;
-        f.part("pelo_" + which, {side * s.x * 0.42f, s.y * 0.22f - curtain * 0.5f, front * 0.2f}, Shape::Box,
-               {0.035f, curtain, s.z * 0.6f}, kHair, &h, {0, 0, -look.tilt.z});
+        f.part("pelo_" + which, {side * s.x * 0.47f, s.y * 0.3f - curtain * 0.5f, front * 0.1f}, Shape::Box,
+               {0.04f, curtain, s.z * 0.85f}, kHair, &h);
     }
     const float strands[][2] = {{-0.22f, 0.9f}, {0.28f, 0.65f}};  // across the face: x, length (in faces)
     int n = 0;
