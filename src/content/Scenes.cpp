@@ -23,6 +23,9 @@ void registerScenes(Engine& engine) {
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
     engine.registerScene("HouseNight", buildHouseNightScene);
+    // Figures: the people and the teddy side by side, to judge their look.
+    engine.registerScene("Figures", buildFiguresScene);
+    engine.registerScene("FiguresNight", buildFiguresNightScene);
     // Screenshot key: every scene with a camera; the turn-sideways line: every scene.
     engine.setSceneDressing([](Scene& scene) {
         addScreenshotKey(scene);

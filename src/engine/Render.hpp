@@ -51,10 +51,10 @@ struct SurfaceTexture {
 };
 using SurfaceTextureRef = std::shared_ptr<const SurfaceTexture>;
 
-// A simple model: a box, cylinder or sphere of a size and colour, placed by the object's transform.
+// A simple model: a box, cylinder, sphere or cone of a size and colour, placed by the object's transform.
 class MeshRenderer final : public Component {
 public:
-    enum class Shape { Box, Cylinder, Sphere };
+    enum class Shape { Box, Cylinder, Sphere, Cone };
     Shape shape = Shape::Box;
     glm::vec3 size{1.0f};
     glm::vec3 offset{0.0f};

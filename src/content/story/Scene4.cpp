@@ -135,14 +135,6 @@ private:
         woman.setActive(true);
         // She faces away down the hallway; her "open" pose turns her head round to the player.
         GameObject& head = house.prop("mujer_pasillo_cabeza");
-        for (const float side : {-1.0f, 1.0f}) {
-            GameObject& eye = scene.createObject("mujer_pasillo_ojo", &head);
-            eye.transform().setLocalPosition({0.045f * side, 0.02f, 0.1f});
-            auto& m = eye.addComponent<MeshRenderer>();
-            m.shape = MeshRenderer::Shape::Sphere;
-            m.size = glm::vec3(0.045f);
-            m.color = {0.02f, 0.02f, 0.02f, 1.0f};
-        }
         auto& turn = head.addComponent<Animator>();
         turn.swingEuler = {0.0f, 180.0f, 0.0f};
         turn.swingSeconds = 0.8f;
