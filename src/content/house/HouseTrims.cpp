@@ -157,7 +157,7 @@ void addMoonlight(Scene& scene, GameObject& group, const Room& r, const Face& f,
     l.type = Light::Type::Spot;
     l.spotAngle = 110.0f;
     l.color = kMoonlight;
-    l.intensity = 0.45f;
+    l.intensity = 0.6f;
     l.range = 5.0f;
     l.region = region;
 }
@@ -202,6 +202,22 @@ void addStairwellLamp(Scene& scene, GameObject& group, const Room& r, House& hou
     l.region = house.light(r.name).getComponent<Light>()->region;
 }
 
+// A darker edge along the front of every step, so the flight reads as steps from above and below.
+void addStairNosings(Scene& scene, GameObject& group, const Stairs& s) {
+    const bool cellar = s.floor < 0;
+    const glm::vec3 colour = cellar ? glm::vec3(0.22f, 0.21f, 0.19f) : glm::vec3(0.17f, 0.11f, 0.07f);
+    const glm::vec2 bottom = s.bottomEdgeCenter();
+    const float run = glm::length(s.topEdgeCenter() - bottom) / float(s.steps);
+    const glm::vec2 across = glm::abs(glm::vec2(s.dir.y, s.dir.x)) * (s.max - s.min);
+    const glm::vec2 depth = glm::abs(s.dir) * 0.05f;
+    for (int i = 1; i <= s.steps; ++i) {
+        const glm::vec2 edge = bottom + s.dir * (run * float(i - 1));
+        const float y = levelY(s.floor) + s.rise() * float(i) - 0.015f;
+        const glm::vec2 size = across + depth;
+        trim(scene, group, "mamperlan", {edge.x, y, edge.y}, {size.x, 0.032f, size.y}, colour);
+    }
+}
+
 }  // namespace
 
 namespace house {
@@ -243,6 +259,7 @@ void addHouseTrims(Scene& scene, House& house) {
         addDoorFrame(scene, group, layout, d);
         if (!d.door.empty()) addDoorFittings(house.door(d.door), d.width);
     }
+    for (const Stairs& s : layout.stairs) addStairNosings(scene, group, s);
     if (const Room* well = layout.room("escaleras")) addStairwellLamp(scene, group, *well, house);
 }
 

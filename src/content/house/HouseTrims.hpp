@@ -1,6 +1,6 @@
 #pragma once
 // What makes the shells read as rooms: skirting boards, door frames and handles, a window in each
-// outside wall with the moon's cold light coming in, and a dim lamp over the main stairwell.
+// outside wall with the moon's cold light coming in, step edges, and a dim lamp over the main stairwell.
 // None of it has a collider and none of it stands in a doorway, so walking is as before.
 #include "content/house/House.hpp"
 

@@ -142,7 +142,7 @@ glm::vec3 tiles(const SurfaceLook& l, glm::vec2 uv, bool checker) {
     const int tx = wrap(static_cast<int>(std::floor(x)), kTiles),
               ty = wrap(static_cast<int>(std::floor(y)), kTiles);
     const float grout = std::max(lines(x, 0.035f, 0.02f), lines(y, 0.035f, 0.02f));
-    const bool inked = checker ? (tx + ty) % 2 == 1 : hash(tx, ty, 31) < 0.12f;
+    const bool inked = checker ? (tx + ty) % 2 == 1 : ty == 0;  // plain tiles: one band of colour
     // Glaze: a tile is a little brighter towards its upper left, and no two are quite alike.
     const float glaze = 1.04f - 0.08f * (fract(x) + fract(y)) * 0.5f;
     const glm::vec3 face = (inked ? l.ink : l.base) * glaze * (0.96f + 0.08f * hash(tx, ty, 32));

@@ -16,7 +16,7 @@ enum class Pattern {
     Trellis,      // wallpaper: a diagonal lattice with a dot in each diamond
     Sprigs,       // wallpaper: small scattered flowers
     Floorboards,  // planks along the picture's width, staggered joints, grain
-    Tiles,        // square tiles with grout; the ink colour picks a few tiles out
+    Tiles,        // square tiles with grout and one band of the ink colour
     Checker,      // square tiles of two colours, alternating, with grout
     Plaster,      // a painted, slightly uneven surface
     Stone,        // rough masonry courses with mortar
