@@ -16,6 +16,7 @@ const glm::vec3 kPaint{0.72f, 0.69f, 0.62f}, kRoughWood{0.26f, 0.19f, 0.13f}, kB
 constexpr float kSkirtingHeight = 0.12f, kSkirtingDepth = 0.02f;
 constexpr float kFrameWidth = 0.08f, kFrameDepth = 0.025f;
 constexpr float kClearance = 0.25f;  // of a window from a corner or a doorway
+constexpr float kMoonPatchDepth = 1.1f;
 
 // A drawn box with no collider: trims never change where the player can walk.
 GameObject& trim(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
@@ -89,26 +90,20 @@ void addSkirting(Scene& scene, GameObject& group, const HouseLayout& layout, con
     }
 }
 
-// Two jambs and a head round the doorway, on the face of the wall on each side.
+// Two jambs and a head round the doorway, each one box through the wall standing out of both faces.
 void addDoorFrame(Scene& scene, GameObject& group, const HouseLayout& layout, const Doorway& d) {
     const Room& a = *layout.room(d.roomA);
-    const bool cellar = d.floor < 0;
-    const glm::vec3 colour = cellar ? kRoughWood : kPaint;
-    const int side = a.sideOf(d.at);
-    const bool alongZ = side < 2;
-    const float u = alongZ ? d.at.y : d.at.x, line = alongZ ? d.at.x : d.at.y;
-    const float y = levelY(d.floor), half = d.width * 0.5f;
-    for (float toward : {-1.0f, 1.0f}) {  // the two faces of the shared wall
-        const Face f{alongZ, line + toward * kWall, alongZ ? glm::vec2(toward, 0) : glm::vec2(0, toward), 0,
-                     0};
-        const float height = kDoorHeight + kFrameWidth;
-        for (float edge : {-1.0f, 1.0f})
-            trim(scene, group, "marco",
-                 f.at(u + edge * (half + kFrameWidth * 0.5f), kFrameDepth * 0.5f, y + height * 0.5f),
-                 f.size(kFrameWidth, height, kFrameDepth), colour);
-        trim(scene, group, "marco", f.at(u, kFrameDepth * 0.5f, y + kDoorHeight + kFrameWidth * 0.5f),
-             f.size(d.width, kFrameWidth, kFrameDepth), colour);
-    }
+    const glm::vec3 colour = d.floor < 0 ? kRoughWood : kPaint;
+    const bool alongZ = a.sideOf(d.at) < 2;
+    const float u = alongZ ? d.at.y : d.at.x;
+    const float y = levelY(d.floor), half = d.width * 0.5f, height = kDoorHeight + kFrameWidth;
+    const Face f{alongZ, alongZ ? d.at.x : d.at.y, {0, 0}, 0, 0};  // the line between the two rooms
+    const float through = 2.0f * (kWall + kFrameDepth);
+    for (float edge : {-1.0f, 1.0f})
+        trim(scene, group, "marco", f.at(u + edge * (half + kFrameWidth * 0.5f), 0.0f, y + height * 0.5f),
+             f.size(kFrameWidth, height, through), colour);
+    trim(scene, group, "marco", f.at(u, 0.0f, y + kDoorHeight + kFrameWidth * 0.5f),
+         f.size(d.width, kFrameWidth, through), colour);
 }
 
 // Raised panels and a brass knob on each face; they are drawn with the leaf, so they swing with it.
@@ -125,13 +120,11 @@ void addDoorFittings(HouseDoor& door, float width) {
     const float panelWidth = width * 0.62f, centre = width * 0.5f;
     part({centre, 1.55f, 0.0f}, {panelWidth, 0.75f, 0.062f}, panel, box);
     part({centre, 0.55f, 0.0f}, {panelWidth, 0.7f, 0.062f}, panel, box);
-    const float latch = width - 0.09f;
-    part({latch, 1.0f, 0.0f}, {0.05f, 0.16f, 0.066f}, kBrass, box);
-    for (float face : {-1.0f, 1.0f})
-        part({latch, 1.0f, face * 0.055f}, glm::vec3(0.065f), kBrass, MeshRenderer::Shape::Sphere);
+    // One long ball through the leaf: a knob on each face.
+    part({width - 0.09f, 1.0f, 0.0f}, {0.065f, 0.065f, 0.17f}, kBrass, MeshRenderer::Shape::Sphere);
 }
 
-// A window on the inner face: a painted frame, the night beyond the panes, glazing bars and a sill.
+// A window on the inner face: a painted frame, the night beyond the panes, and glazing bars.
 void addWindow(Scene& scene, GameObject& group, const Room& r, const Face& f, Span s) {
     GameObject& w = scene.createObject("ventana_" + r.name, &group);
     const float c = (s.from + s.to) * 0.5f, width = s.to - s.from;
@@ -142,36 +135,26 @@ void addWindow(Scene& scene, GameObject& group, const Room& r, const Face& f, Sp
     trim(scene, w, "travesano", f.at(c, 0.055f, mid), f.size(0.04f, kWindowHeight, 0.02f), kPaint);
     trim(scene, w, "travesano", f.at(c, 0.055f, bottom + kWindowHeight * 0.6f), f.size(width, 0.04f, 0.02f),
          kPaint);
-    trim(scene, w, "alfeizar", f.at(c, 0.06f, bottom - 0.03f), f.size(width + 0.24f, 0.05f, 0.12f), kPaint);
 }
 
-// The moon through a room's first window: a wide, cold, dim spot falling into the room.
-void addMoonlight(Scene& scene, GameObject& group, const Room& r, const Face& f, Span s, const Aabb& region) {
-    GameObject& moon = scene.createObject("luz_luna_" + r.name, &group);
-    const float c = (s.from + s.to) * 0.5f;
-    moon.transform().setPosition(f.at(c, 0.3f, r.baseY() + kWindowSill + kWindowHeight));
-    const glm::vec3 into = f.alongZ ? glm::vec3(f.into.x, 0, 0) : glm::vec3(0, 0, f.into.y);
-    moon.transform().setRotation(
-        glm::quatLookAtLH(glm::normalize(into + glm::vec3(0, -0.6f, 0)), glm::vec3(0, 1, 0)));
-    auto& l = moon.addComponent<Light>();
-    l.type = Light::Type::Spot;
-    l.spotAngle = 110.0f;
-    l.color = kMoonlight;
-    l.intensity = 0.6f;
-    l.range = 5.0f;
-    l.region = region;
+// The moon through a window: a pale cold patch on the floor below it. Drawn, not lit: a light per
+// window would cost every shape of the room a light more, where the software renderer can least
+// afford it, at night.
+void addMoonlight(Scene& scene, GameObject& group, const Room& r, const Face& f, Span s) {
+    const float c = (s.from + s.to) * 0.5f, width = s.to - s.from;
+    GameObject& patch =
+        trim(scene, group, "luz_luna_" + r.name, f.at(c, 0.35f + kMoonPatchDepth * 0.5f, r.baseY() + 0.006f),
+             f.size(width, 0.004f, kMoonPatchDepth), kMoonlight, 1.0f);
+    patch.getComponent<MeshRenderer>()->color.a = 0.1f;
 }
 
-void addWindows(Scene& scene, GameObject& group, const HouseLayout& layout, const Room& r, House& house) {
-    bool lit = false;
+void addWindows(Scene& scene, GameObject& group, const HouseLayout& layout, const Room& r) {
     for (int side = 0; side < 4; ++side) {
         const Span s = windowSpan(layout, r, side);
         if (s.to - s.from <= 0.0f) continue;
         const Face f = faceOf(r, side);
         addWindow(scene, group, r, f, s);
-        if (lit) continue;
-        addMoonlight(scene, group, r, f, s, house.light(r.name).getComponent<Light>()->region);
-        lit = true;
+        addMoonlight(scene, group, r, f, s);
     }
 }
 
@@ -253,7 +236,7 @@ void addHouseTrims(Scene& scene, House& house) {
     GameObject& group = scene.createObject("acabados", house.root.get());
     for (const Room& r : layout.rooms) {
         if (r.skirting) addSkirting(scene, group, layout, r);
-        addWindows(scene, group, layout, r, house);
+        addWindows(scene, group, layout, r);
     }
     for (const Doorway& d : layout.doorways) {
         addDoorFrame(scene, group, layout, d);

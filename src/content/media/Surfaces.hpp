@@ -32,7 +32,7 @@ struct SurfaceLook {
     bool operator==(const SurfaceLook&) const = default;
 };
 
-inline constexpr int kSurfacePixels = 256;
+inline constexpr int kSurfacePixels = 128;  // enough for a wall at arm's length; cheap to paint
 
 // The look's colour at a point of its tile (uv in tile units: 1 is one tile across).
 glm::vec3 surfaceColour(const SurfaceLook& look, glm::vec2 uv);

@@ -1,9 +1,10 @@
 // What makes the rooms tell apart: each room's surfaces wear their own pictures, neighbours differ,
 // windows sit only where a wall faces the outside, trims never stand in a doorway or block a walk,
-// and the main stairwell keeps a light when every room light is off.
+// moonlight falls in its own room, and the main stairwell keeps a light when every room light is off.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,18 +107,34 @@ TEST_F(HouseTrimsTest, NoTrimHasAColliderOrStandsInADoorway) {
     EXPECT_GT(checked, 0);
 }
 
-TEST_F(HouseTrimsTest, MoonlightStaysInItsRoomAndTheStairwellKeepsALightInTheDark) {
+// Each window throws a pale patch of moonlight on its own room's floor, and only there.
+TEST_F(HouseTrimsTest, MoonlightFallsInsideItsRoomAndTheStairwellKeepsALightInTheDark) {
+    std::map<std::string, int> patches;
+    for (GameObject* o : trims().children()) {
+        if (o->name().rfind("luz_luna_", 0) != 0) continue;
+        const std::string room = o->name().substr(9);
+        SCOPED_TRACE(room);
+        const MeshRenderer* m = o->getComponent<MeshRenderer>();
+        ASSERT_TRUE(m);
+        EXPECT_LT(m->color.a, 0.5f);  // a tint over the floor, not a board on it
+        const glm::vec3 c = o->transform().position();
+        for (float dx : {-0.5f, 0.5f})
+            for (float dz : {-0.5f, 0.5f}) {
+                const glm::vec3 corner = c + m->size * glm::vec3(dx, 0.0f, dz);
+                const house::Room* at = house.layout->roomAt(corner);
+                ASSERT_TRUE(at) << corner.x << "," << corner.z;
+                EXPECT_EQ(at->name, room);
+            }
+        EXPECT_NEAR(c.y, house.layout->room(room)->baseY(), 0.02f);
+        ++patches[room];
+    }
     for (const auto& r : house.layout->rooms) {
-        GameObject* moon = engine.scene()->find("luz_luna_" + r.name);
-        if (!moon) continue;
-        SCOPED_TRACE(r.name);
-        const Light* l = moon->getComponent<Light>();
-        ASSERT_TRUE(l);
-        EXPECT_EQ(l->type, Light::Type::Spot);
-        const Aabb& own = house.light(r.name).getComponent<Light>()->region;
-        EXPECT_EQ(l->region.min, own.min);
-        EXPECT_EQ(l->region.max, own.max);
-        EXPECT_TRUE(own.contains(moon->transform().position()));
+        int windows = 0;
+        for (int side = 0; side < 4; ++side) {
+            const house::Span w = house::windowSpan(*house.layout, r, side);
+            windows += w.to > w.from;
+        }
+        EXPECT_EQ(patches[r.name], windows) << r.name;
     }
     for (auto& [room, light] : house.lights) light->setActive(false);
     const house::Room& well = *house.layout->room("escaleras");
