@@ -22,6 +22,8 @@ void registerScenes(Engine& engine) {
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
     engine.registerScene("HouseNight", buildHouseNightScene);
+    // Rooms and figures: the dark house with Ana and the woman shown, for pictures of them.
+    engine.registerScene("HouseFigures", buildHouseFiguresScene);
     // Screenshot key: every scene with a camera.
     engine.setSceneDressing(addScreenshotKey);
 }

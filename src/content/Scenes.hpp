@@ -25,5 +25,6 @@ void buildScene5(Scene& scene);
 void buildChapterPlaceholderScene(Scene& scene);
 void buildDeviceTestScene(Scene& scene);  // the window device's own check
 void buildHouseNightScene(Scene& scene);  // the dark house, flashlight on: measured in the window
+void buildHouseFiguresScene(Scene& scene);  // the dark house with Ana and the woman shown
 
 }  // namespace nw
