@@ -192,7 +192,7 @@ Aabb lightRegion(const Room& r) {
 // A light at the ceiling of each room, and a switch volume just inside the room's first doorway.
 void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, const Room& r, House& house) {
     GameObject& light = scene.createObject("luz_" + r.name, &parent);
-    light.transform().setPosition({r.center().x, r.baseY() + 2.3f, r.center().y});
+    light.transform().setPosition({r.center().x, r.baseY() + 2.2f, r.center().y});
     auto& l = light.addComponent<Light>();
     l.range = std::max(r.max.x - r.min.x, r.max.y - r.min.y) + 2.0f;
     l.intensity = r.roofed ? 0.7f : 0.25f;

@@ -32,7 +32,7 @@ struct Room {
     media::SurfaceLook walls{media::Pattern::Plaster, {0.55f, 0.52f, 0.46f}, {0.4f, 0.37f, 0.32f}, 2.0f};
     media::SurfaceLook floorLook{
         media::Pattern::Floorboards, {0.42f, 0.29f, 0.18f}, {0.22f, 0.13f, 0.07f}, 1.2f};
-    media::SurfaceLook ceiling{media::Pattern::Plaster, {0.62f, 0.6f, 0.55f}, {0.46f, 0.43f, 0.37f}, 2.0f};
+    media::SurfaceLook ceiling{media::Pattern::Plaster, {0.8f, 0.78f, 0.72f}, {0.6f, 0.57f, 0.5f}, 2.0f};
     bool skirting = true;  // a painted board along the foot of the walls (not in the cellar)
     bool windows = true;   // a window in each outside wall (not underground)
 
