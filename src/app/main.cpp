@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/GameSetup.hpp"
+#include "app/PageProbe.hpp"
 #include "app/PlatformServices.hpp"
 #include "app/StrictNumbers.hpp"
 #include "engine/Engine.hpp"
@@ -151,6 +152,9 @@ int main(int argc, char** argv) {
         return runHeadless(engine, o);
     }
 #ifdef NW_HAVE_DEVICE
+#ifdef __EMSCRIPTEN__
+    nw::exposeToPage(engine);
+#endif
     return nw::runSdlGame(engine, deviceOptions(o));
 #else
     std::cerr << "this build has no window device; run with --headless --script FILE\n";
