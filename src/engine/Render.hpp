@@ -2,6 +2,7 @@
 // What the renderer draws: cameras, lights and simple shapes. The headless device draws nothing.
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Aabb.hpp"
@@ -36,6 +37,16 @@ public:
     Aabb region{};            // world box it may light (a room: no light through its walls); empty: anywhere
 };
 
+// A square picture laid on a shape's faces, repeating every `tileMetres` in the world whatever the
+// shape's size: a long wall and a short one show wallpaper of the same scale.
+struct SurfaceTexture {
+    std::string name;
+    int size = 0;                     // pixels on a side, a power of two (the device mipmaps it)
+    std::vector<unsigned char> rgba;  // size * size * 4, top row first; tiles seamlessly
+    float tileMetres = 1.0f;
+};
+using SurfaceTextureRef = std::shared_ptr<const SurfaceTexture>;
+
 // A simple model: a box, cylinder or sphere of a size and colour, placed by the object's transform.
 class MeshRenderer final : public Component {
 public:
@@ -44,7 +55,8 @@ public:
     glm::vec3 size{1.0f};
     glm::vec3 offset{0.0f};
     glm::vec4 color{0.6f, 0.6f, 0.6f, 1.0f};
-    float emissive = 0.0f;  // 0..1: glows without light (a key's marker, a lit screen)
+    float emissive = 0.0f;      // 0..1: glows without light (a key's marker, a lit screen)
+    SurfaceTextureRef texture;  // null: the plain colour; else the colour tints the picture
 };
 
 }  // namespace nw

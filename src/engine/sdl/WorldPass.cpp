@@ -21,12 +21,18 @@ uniform mat4 uModel;
 uniform mat3 uNormal;
 out vec3 vPosition;
 out vec3 vNormal;
+uniform float uTexScale;  // surface pictures: tiles per metre
+out vec2 vUv;
 invariant gl_Position;  // the same depth as the depth pass, to the bit
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vPosition = world.xyz;
     vNormal = uNormal * aNormal;
     gl_Position = uViewProj * world;
+    // The picture lies on each face in world metres, across the face's own axes, upright on walls.
+    vec3 facing = abs(normalize(vNormal));
+    vec2 across = facing.x >= max(facing.y, facing.z) ? world.zy : (facing.y >= facing.z ? world.xz : world.xy);
+    vUv = vec2(across.x, -across.y) * uTexScale;
 }
 )";
 
@@ -49,6 +55,8 @@ uniform vec2 uLightCone[LIGHTS];
 uniform vec3 uLightBoxMin[LIGHTS];  // the region each light may reach: none of it through a wall
 uniform vec3 uLightBoxMax[LIGHTS];
 #endif
+in vec2 vUv;
+uniform sampler2D uSurface;
 out vec4 fragColor;
 void main() {
     vec3 toEye = uEye - vPosition;
@@ -71,6 +79,7 @@ void main() {
         lit += (uColor.rgb * diffuse + h8 * h8 * 0.12) * uLightColor[k] * (falloff * spot);
     }
 #endif
+    lit *= texture(uSurface, vUv).rgb;  // the surface's picture tints all its light alike
     float f = uFogDensity * eyeDistance;
     fragColor = vec4(mix(uFogColor, lit, exp(-f * f)), uColor.a);
 }
@@ -94,6 +103,7 @@ void main() { fragColor = vec4(0.0); }
 
 bool WorldPass::create(std::string& error) {
     if (!depthProgram_.build(kDepthVertex, kDepthFragment, error)) return false;
+    surfaces_.create();
     depthViewProj_ = depthProgram_.uniform("uViewProj");
     depthModel_ = depthProgram_.uniform("uModel");
     meshes_.create();
@@ -125,11 +135,16 @@ WorldPass::Lit* WorldPass::lit(int lights) {
     p->lightCone = g.uniform("uLightCone");
     p->lightBoxMin = g.uniform("uLightBoxMin");
     p->lightBoxMax = g.uniform("uLightBoxMax");
+    p->texScale = g.uniform("uTexScale");
+    p->surface = g.uniform("uSurface");
+    g.use();
+    glUniform1i(p->surface, 0);
     slot = std::move(p);
     return slot.get();
 }
 
 void WorldPass::collect(const Scene& scene) {
+    surfaces_.endFrame();
     opaque_.clear();
     transparent_.clear();
     lights_.clear();
@@ -150,6 +165,8 @@ void WorldPass::collect(const Scene& scene) {
                                                glm::dot(glm::vec3(item.model[1]), glm::vec3(item.model[1])) +
                                                glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2])));
                 item.bounds = LightReach::boundsOf(item.model);
+                item.texture = surfaces_.get(mesh->texture);
+                item.texScale = mesh->texture ? 1.0f / std::max(mesh->texture->tileMetres, 1e-3f) : 0.0f;
                 (mesh->color.a < 0.999f ? transparent_ : opaque_).push_back(item);
             } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
                 if (light->intensity <= 0.0f || light->range <= 0.0f) continue;
@@ -248,8 +265,15 @@ void WorldPass::bindLights(const Item& item, Lit& p) {
     glUniform3fv(p.lightBoxMax, n, glm::value_ptr(boxMax[0]));
 }
 
+void WorldPass::bindSurface(const Item& item, Lit& p) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, item.texture);
+    glUniform1f(p.texScale, item.texScale);
+}
+
 void WorldPass::drawItem(const Item& item, Lit& p) {
     bindLights(item, p);
+    bindSurface(item, p);
     const MeshLibrary::Mesh& mesh = meshes_.get(item.shape);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(item.normal));

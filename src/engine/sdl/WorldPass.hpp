@@ -15,6 +15,7 @@
 #include "engine/Render.hpp"
 #include "engine/sdl/GlProgram.hpp"
 #include "engine/sdl/MeshLibrary.hpp"
+#include "engine/sdl/SurfaceTextures.hpp"
 
 namespace nw {
 
@@ -45,6 +46,8 @@ private:
         float eyeDistance = 0.0f;
         std::array<int, kMaxObjectLights> lights{};
         int lightCount = 0;
+        GLuint texture = 0;     // the surface picture, or plain white
+        float texScale = 0.0f;  // its tiles per metre
     };
     struct LightItem {
         glm::vec3 position{0.0f}, direction{0.0f, 0.0f, 1.0f}, color{1.0f};
@@ -57,7 +60,8 @@ private:
         GLint viewProj = -1, model = -1, normal = -1, color = -1, emissive = -1, eye = -1, fogColor = -1,
               fogDensity = -1, lightPos = -1, lightDir = -1, lightColor = -1, lightRange = -1, lightCone = -1,
               lightBoxMin = -1, lightBoxMax = -1;
-        unsigned preparedFor = 0;  // the camera draw whose shared uniforms it holds
+        GLint texScale = -1, surface = -1;  // the surface picture
+        unsigned preparedFor = 0;           // the camera draw whose shared uniforms it holds
     };
     struct Frame {
         glm::mat4 viewProj{1.0f};
@@ -71,12 +75,14 @@ private:
     void fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj);
     void drawItems(const std::vector<Item*>& items, const Frame& frame);
     void bindLights(const Item& item, Lit& program);
+    void bindSurface(const Item& item, Lit& program);
     void drawItem(const Item& item, Lit& program);
 
     std::array<std::unique_ptr<Lit>, kMaxObjectLights + 1> lit_;
     GlProgram depthProgram_;
     GLint depthViewProj_ = -1, depthModel_ = -1;
     MeshLibrary meshes_;
+    SurfaceTextures surfaces_;
     std::vector<Item> opaque_, transparent_;
     std::vector<LightItem> lights_;
     int lightCount_ = 0;
