@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "content/house/Furniture.hpp"
 #include "content/figures/Figures.hpp"
+#include "content/house/Furniture.hpp"
 
 namespace nw {
 
