@@ -24,6 +24,9 @@ public:
     glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
     float fogDensity = 0.12f;
     std::shared_ptr<RenderTarget> targetTexture;  // null: draw to the screen
+    // The look of a screen camera at night: 0..1 each, none by default.
+    float vignette = 0.0f;  // darker towards the corners
+    float grain = 0.0f;     // film grain's swing, in colour units (a few hundredths is light)
 };
 
 class Light final : public Component {
@@ -35,6 +38,7 @@ public:
     float range = 6.0f;
     float spotAngle = 45.0f;  // full cone angle, degrees
     Aabb region{};            // world box it may light (a room: no light through its walls); empty: anywhere
+    bool castsShadows = false;  // a spot light: shapes hide what is behind them (one such light is shadowed)
 };
 
 // A square picture laid on a shape's faces, repeating every `tileMetres` in the world whatever the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/figures/Figures.hpp"
+#include "content/house/Furniture.hpp"
 
 namespace nw {
 
@@ -23,16 +24,14 @@ struct PropSpec {
     bool marker = false;  // a small light that makes it findable in the dark (the keys)
 };
 
-const glm::vec3 kWood{0.35f, 0.24f, 0.15f}, kDark{0.15f, 0.12f, 0.1f}, kWhite{0.9f, 0.9f, 0.88f},
-    kBrass{0.85f, 0.7f, 0.25f}, kPaper{0.92f, 0.88f, 0.75f}, kWater{0.55f, 0.7f, 0.85f},
-    kPale{0.82f, 0.82f, 0.86f}, kBlack{0.05f, 0.05f, 0.05f};
+const glm::vec3 kWhite{0.9f, 0.9f, 0.88f}, kBrass{0.85f, 0.7f, 0.25f}, kPaper{0.92f, 0.88f, 0.75f},
+    kWater{0.55f, 0.7f, 0.85f}, kPale{0.82f, 0.82f, 0.86f}, kBlack{0.05f, 0.05f, 0.05f};
 
-// Props away from the room centres and the doorways, so that walking never passes through them.
+// The things on the furniture (Furniture.cpp gives the heights they lie at), away from the room
+// centres and the doorways.
 const std::vector<PropSpec>& table() {
     static const std::vector<PropSpec> t = {
         // Bedroom: the bed, the nightstand with diary and pill, the note, the story's flashlight.
-        {"cama", "dormitorio", {1.0f, 0.25f, 1.3f}, Shape::Box, {1.6f, 0.5f, 2.1f}, {0.45f, 0.1f, 0.1f}},
-        {"mesilla", "dormitorio", {2.2f, 0.25f, 0.4f}, Shape::Box, {0.5f, 0.5f, 0.4f}, kWood},
         {"diario", "dormitorio", {2.15f, 0.52f, 0.4f}, Shape::Box, {0.22f, 0.04f, 0.3f}, {0.3f, 0.1f, 0.05f}},
         {"pastilla",
          "dormitorio",
@@ -42,8 +41,6 @@ const std::vector<PropSpec>& table() {
          kWhite,
          true,
          0.2f},
-        {"escritorio", "dormitorio", {0.6f, 0.375f, 5.5f}, Shape::Box, {1.0f, 0.75f, 0.7f}, kWood},
-        {"comoda", "dormitorio", {3.4f, 0.43f, 5.65f}, Shape::Box, {0.9f, 0.86f, 0.5f}, kWood},
         {"nota_dormitorio", "dormitorio", {0.4f, 0.76f, 5.5f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
         {"llave_dormitorio",
          "dormitorio",
@@ -56,9 +53,7 @@ const std::vector<PropSpec>& table() {
          true},
         {"linterna", "dormitorio", {0.8f, 0.86f, 5.5f}, Shape::Cylinder, {0.05f, 0.22f, 0.05f}, kBlack},
         // Bathroom.
-        {"banera", "banio", {0.6f, 0.3f, 1.5f}, Shape::Box, {0.8f, 0.6f, 1.8f}, kWhite},
-        {"lavabo", "banio", {3.0f, 0.45f, 2.7f}, Shape::Box, {0.6f, 0.9f, 0.4f}, kWhite},
-        {"nota_banio", "banio", {3.0f, 0.91f, 2.7f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
+        {"nota_banio", "banio", {3.0f, 0.91f, 2.62f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
         {"linterna_banio",
          "banio",
          {2.6f, 0.11f, 0.4f},
@@ -67,7 +62,6 @@ const std::vector<PropSpec>& table() {
          kBlack,
          false},
         // Storage room: the telephone cable, loose and fixed.
-        {"armario", "trastero", {0.3f, 0.5f, 1.5f}, Shape::Box, {0.4f, 1.0f, 2.4f}, kWood},
         {"cable_suelto", "trastero", {1.5f, 0.02f, 2.6f}, Shape::Box, {1.2f, 0.03f, 0.03f}, kBlack},
         {"cable_arreglado", "trastero", {1.5f, 1.5f, 2.95f}, Shape::Box, {1.2f, 0.03f, 0.03f}, kBlack, false},
         {"nota_trastero", "trastero", {0.3f, 1.01f, 1.0f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
@@ -88,36 +82,31 @@ const std::vector<PropSpec>& table() {
          kBlack,
          false},
         // Kitchen: the glass of water, full and being drunk.
-        {"mesa_cocina", "cocina", {0.8f, 0.45f, 2.0f}, Shape::Box, {1.0f, 0.9f, 2.0f}, kWood},
-        {"vaso1", "cocina", {0.8f, 0.96f, 1.6f}, Shape::Cylinder, {0.07f, 0.12f, 0.07f}, kWater, true, 0.1f},
-        {"vaso2", "cocina", {0.8f, 0.96f, 1.6f}, Shape::Cylinder, {0.07f, 0.12f, 0.07f}, kPale, false},
+        {"vaso1", "cocina", {0.4f, 0.96f, 1.0f}, Shape::Cylinder, {0.07f, 0.12f, 0.07f}, kWater, true, 0.1f},
+        {"vaso2", "cocina", {0.4f, 0.96f, 1.0f}, Shape::Cylinder, {0.07f, 0.12f, 0.07f}, kPale, false},
         {"pastilla_cocina",
          "cocina",
-         {0.7f, 0.91f, 2.5f},
+         {0.45f, 0.91f, 1.55f},
          Shape::Sphere,
          {0.05f, 0.03f, 0.05f},
          kWhite,
          true,
          0.2f},
-        {"nota_cocina", "cocina", {0.9f, 0.91f, 2.3f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
+        {"nota_cocina", "cocina", {0.4f, 0.91f, 1.25f}, Shape::Box, {0.2f, 0.01f, 0.28f}, kPaper},
         {"linterna_cocina",
          "cocina",
-         {0.8f, 1.01f, 2.8f},
+         {0.35f, 1.01f, 1.95f},
          Shape::Cylinder,
          {0.05f, 0.22f, 0.05f},
          kBlack,
          false},
         // Entrance hall: the telephone by the stairs.
-        {"mesita_telefono", "entrada", {3.5f, 0.4f, 3.5f}, Shape::Box, {0.5f, 0.8f, 0.5f}, kWood},
         {"telefono", "entrada", {3.5f, 0.86f, 3.5f}, Shape::Box, {0.22f, 0.12f, 0.18f}, kBlack, true, 0.05f},
-        // Salon and its clock; the story key lies here.
-        {"reloj", "salon", {3.7f, 1.0f, 3.7f}, Shape::Box, {0.45f, 2.0f, 0.35f}, kDark},
-        {"sofa", "salon", {2.0f, 0.35f, 0.5f}, Shape::Box, {2.0f, 0.7f, 0.8f}, {0.25f, 0.12f, 0.1f}},
-        {"aparador", "salon", {0.35f, 0.4f, 3.0f}, Shape::Box, {0.5f, 0.8f, 1.2f}, kWood},
-        {"llave", "salon", {2.8f, 0.71f, 0.5f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
+        // Salon: the story key on the sofa, the run's on the sideboard.
+        {"llave", "salon", {2.6f, 0.46f, 0.6f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
         {"llave_salon",
          "salon",
-         {0.35f, 0.81f, 3.3f},
+         {0.35f, 0.81f, 3.5f},
          Shape::Box,
          {0.12f, 0.02f, 0.05f},
          kBrass,
@@ -125,13 +114,10 @@ const std::vector<PropSpec>& table() {
          0.3f,
          true},
         // Lounge and dining room: the keys of the last night.
-        {"sofa_sala", "sala", {2.0f, 0.35f, 3.5f}, Shape::Box, {2.0f, 0.7f, 0.8f}, {0.2f, 0.15f, 0.2f}},
-        {"mesita_sala", "sala", {0.5f, 0.25f, 0.5f}, Shape::Box, {0.5f, 0.5f, 0.5f}, kWood},
         {"llave_1", "sala", {0.5f, 0.51f, 0.5f}, Shape::Box, {0.12f, 0.02f, 0.05f}, kBrass, true, 0.3f, true},
-        {"mesa_comedor", "comedor", {2.0f, 0.4f, 3.2f}, Shape::Box, {2.2f, 0.8f, 1.0f}, kWood},
         {"llave_2",
          "comedor",
-         {2.0f, 0.81f, 3.2f},
+         {2.0f, 0.79f, 3.2f},
          Shape::Box,
          {0.12f, 0.02f, 0.05f},
          kBrass,
@@ -149,7 +135,6 @@ const std::vector<PropSpec>& table() {
          {0.03f, 0.03f, 1.2f},
          kBlack,
          false},
-        {"banco", "sotano", {5.5f, 0.4f, 0.6f}, Shape::Box, {0.8f, 0.8f, 0.6f}, kWood},
         {"llave_sotano",
          "sotano",
          {5.5f, 0.81f, 0.6f},
@@ -260,6 +245,7 @@ void addRoomAnas(Scene& scene, House& house, const house::Room& room) {
 
 void addHouseProps(Scene& scene, House& house) {
     const house::HouseLayout& layout = *house.layout;
+    addFurniture(scene, house);
     for (const PropSpec& p : table()) {
         GameObject& o =
             addProp(scene, house, p.name, *layout.room(p.room), p.at, p.shape, p.size, p.color, p.emissive);

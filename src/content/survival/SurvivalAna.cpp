@@ -27,6 +27,7 @@ A& ana(Run& run, const std::string& name, figures::AnaPose pose) {
     a.variables = run.vars;
     a.muerte = run.muerte;
     a.sound_ana = sfx(run, name + "_sonido", media::Sound::AnaHeartbeat);
+    kit::placeSound(*a.sound_ana, o.transform().position());  // she is heard where she is
     a.hasSound = true;
     return a;
 }

@@ -64,9 +64,7 @@ GameObject& deathCamera(Run& run) {
 // Keeps an element placed on the 1280 x 720 canvas at the same distance from `anchor` (a point of the
 // screen, 0..1), so the screen keeps its layout on a wide or a tall phone.
 void pinTo(GameObject& element, glm::vec2 anchor) {
-    auto& rt = *element.getComponent<RectTransform>();
-    rt.anchoredPosition -= anchor * glm::vec2(1280.0f, 720.0f);
-    rt.anchorMin = rt.anchorMax = anchor;
+    ui::pin(element, anchor);
 }
 constexpr glm::vec2 kTop{0.5f, 1.0f}, kBottom{0.5f, 0.0f};
 

@@ -33,6 +33,8 @@ Ref<GameObject> standingAna(Run& run, const std::string& place, const std::strin
     ana.variables = run.vars;
     ana.muerte = run.muerte;
     ana.sound_ana = sfx(run, "ana_levantada_" + place + "_sonido", media::Sound::AnaHeartbeat);
+    kit::placeSound(*ana.sound_ana,
+                    feet + glm::vec3(0, figures::anaHeight(pose), 0));  // she is heard where she stands
     ana.hasSound = true;
     const Teddy teddy = teddyWhereSheStood(run, place, feet, yaw);
     ana.cuerpo_osito = teddy.body;
@@ -70,6 +72,8 @@ void headache(Run& run, GeneradorEventos& generator) {
     // In the kitchen, by the way out: she is seen on turning from the table.
     take.anaLevantada = standingAna(run, "pastilla", "cocina", {3.0f, 1.0f});
     prompt.addComponent<TriggerPill>().button_take_pill = Ref<GameObject>(take.gameObject());
+    // The pill stays for the next headache: its glow follows the prompt, not the press.
+    kit::highlightOffer(run.scene, run.house.prop("pastilla_cocina"), {.prompt = &prompt});
 
     generator.headache = Ref<GameObject>(tint);
     generator.trigger_pill = Ref<GameObject>(prompt);
@@ -79,6 +83,7 @@ void headache(Run& run, GeneradorEventos& generator) {
 void phoneCall(Run& run, GeneradorEventos& generator) {
     Ref<AudioSource> ringing(kit::sound(run.scene, "sonido_llamada", media::sound(media::Sound::PhoneRing),
                                         run.sounds.get(), true));
+    kit::placeSound(*ringing, run.house.prop("telefono").transform().position());  // found by ear
     // The call sits on the telephone, with a faint light on it while it rings.
     GameObject& call = run.scene.createObject("EventoLlamada");
     call.transform().setPosition(run.house.prop("telefono").transform().position());
@@ -107,7 +112,9 @@ void phoneCall(Run& run, GeneradorEventos& generator) {
     answer.generador_eventos = run.generadorEventos;
     answer.trigger = Ref<GameObject>(prompt);
     answer.sound_llamada = ringing;
+    kit::highlightOffer(run.scene, run.house.prop("telefono"), {.calling = ringing.get()});
     answer.sound_llamada_fallida = sfx(run, "sonido_descolgar", media::Sound::PhonePickUp);
+    kit::placeSound(*answer.sound_llamada_fallida, run.house.prop("telefono").transform().position());
     // Across the hall from the telephone, behind the player who answers it.
     answer.anaLevantada = standingAna(run, "telefono", "entrada", {0.6f, 3.4f});
     prompt.addComponent<TriggerTelefonoS>().button_answer = Ref<GameObject>(answer.gameObject());
