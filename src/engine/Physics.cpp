@@ -184,7 +184,6 @@ void Physics::remove(Collider& c) {
             if (it->second.empty()) byTransform_.erase(it);
         }
         c.transform().watchers_--;
-        std::erase(moved_, slot);
     }
     e = Entry{};
     c.slot_ = -1;
@@ -257,7 +256,8 @@ void Physics::refresh() {
         const int slot = moved_[i];
         Entry& e = entries_[static_cast<std::size_t>(slot)];
         e.queued = false;
-        if (!e.collider) continue;
+        // A slot freed since it was queued, or taken since by a character controller.
+        if (!e.collider || e.mover) continue;
         unplace(slot);
         place(slot);
     }
