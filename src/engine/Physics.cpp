@@ -163,8 +163,9 @@ void Physics::add(Collider& c) {
         movers_.push_back(static_cast<CharacterController*>(&c));
         return;
     }
-    byTransform_[&c.transform()].push_back(slot);
-    c.transform().watchers_++;
+    Transform& t = c.transform();
+    e.nextOnObject = t.firstCollider_;
+    t.firstCollider_ = slot;
     e.queued = true;
     moved_.push_back(slot);
 }
@@ -179,11 +180,10 @@ void Physics::remove(Collider& c) {
         movers_.erase(std::remove(movers_.begin(), movers_.end(), &c), movers_.end());
     } else {
         unplace(slot);
-        if (auto it = byTransform_.find(&c.transform()); it != byTransform_.end()) {
-            std::erase(it->second, slot);
-            if (it->second.empty()) byTransform_.erase(it);
-        }
-        c.transform().watchers_--;
+        // Unlink it from its object's chain.
+        int* link = &c.transform().firstCollider_;
+        while (*link >= 0 && *link != slot) link = &entries_[static_cast<std::size_t>(*link)].nextOnObject;
+        if (*link == slot) *link = e.nextOnObject;
     }
     e = Entry{};
     c.slot_ = -1;
@@ -192,13 +192,13 @@ void Physics::remove(Collider& c) {
 }
 
 void Physics::noteMoved(const Transform& t) {
-    const auto it = byTransform_.find(&t);
-    if (it == byTransform_.end()) return;
-    for (int slot : it->second) {
+    for (int slot = t.firstCollider_; slot >= 0;) {
         Entry& e = entries_[static_cast<std::size_t>(slot)];
-        if (e.queued) continue;
-        e.queued = true;
-        moved_.push_back(slot);
+        if (!e.queued) {
+            e.queued = true;
+            moved_.push_back(slot);
+        }
+        slot = e.nextOnObject;
     }
 }
 

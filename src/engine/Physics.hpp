@@ -100,6 +100,7 @@ private:
         bool queued = false;           // waiting in moved_ to be placed again
         unsigned long seen = 0;        // the query that last looked at it
         glm::ivec3 lo{0}, hi{0};
+        int nextOnObject = -1;  // the next collider on the same object (the first is its transform's)
         const BoxCollider* box = nullptr;  // a box: its centre and size when it was placed
         glm::vec3 boxCenter{0.0f}, boxSize{0.0f};
     };
@@ -119,7 +120,6 @@ private:
     std::unordered_map<std::uint64_t, std::vector<int>> cells_;
     std::vector<int> wide_;
     std::vector<int> moved_;  // slots to place again
-    std::unordered_map<const Transform*, std::vector<int>> byTransform_;
     std::vector<CharacterController*> movers_;
     std::vector<int> found_;  // scratch of a step
     unsigned long added_ = 0, queries_ = 0;
