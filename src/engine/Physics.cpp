@@ -287,12 +287,6 @@ void Physics::visit(const Aabb& region, Fn&& fn) {
         Collider* c = e.collider;
         if (!c->live()) return;
         const Aabb b = c->bounds();
-        // A box resized in place since it was placed: place it where it now is.
-        glm::ivec3 lo, hi;
-        if (!e.wide && !e.queued && (!cellRange(b, lo, hi) || lo != e.lo || hi != e.hi)) {
-            e.queued = true;
-            moved_.push_back(slot);
-        }
         if (b.overlaps(region)) fn(slot, b);
     };
     for (int slot : wide_) look(slot);

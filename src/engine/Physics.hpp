@@ -74,7 +74,7 @@ private:
 // Colliders live in a uniform grid of the world, so a move or a step looks only at the cells it
 // touches. A collider is placed in the grid at the first query or step after it is added (builders
 // size boxes after adding them) and again whenever its object moves; a box whose centre or size is
-// changed in place is placed again at the next step, or sooner if a query meets it.
+// changed in place is placed again at the next step.
 class Physics final {
 public:
     static constexpr float kCellMetres = 2.0f;
