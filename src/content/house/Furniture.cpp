@@ -358,6 +358,16 @@ const std::vector<Piece>& standardPieces() {
         // Basement: the workbench with the key, and shelves on the east wall.
         {"banco", "sotano", Kind::Workbench, {5.5f, 0.6f}, {0.8f, 0.8f, 0.6f}, F::North, kWood},
         {"estanteria_sotano", "sotano", Kind::Shelves, {5.7f, 2.2f}, {1.4f, 1.8f, 0.35f}, F::West, kPine},
+        // The rooms nothing happens in, each with a piece of its own so that it is told from the next:
+        // the hall's shoe chest, an armchair and its side table, a bookcase, a wardrobe; the attic's
+        // old wardrobe and shelves.
+        {"zapatero", "entrada", Kind::Drawers, {0.3f, 2.6f}, {1.0f, 0.9f, 0.4f}, F::East, kWood},
+        {"sillon", "salita_1", Kind::Sofa, {0.6f, 0.55f}, {0.9f, 0.85f, 0.8f}, F::North, kSofa},
+        {"mesita_salita", "salita_1", Kind::Table, {1.45f, 0.4f}, {0.45f, 0.55f, 0.45f}, F::North, kWood},
+        {"estanteria_salita", "salita_2", Kind::Shelves, {3.72f, 2.0f}, {1.2f, 1.8f, 0.35f}, F::West, kOak},
+        {"armario_salita", "salita_3", Kind::Wardrobe, {2.0f, 3.62f}, {1.2f, 2.0f, 0.55f}, F::South, kWood},
+        {"armario_desvan", "desvan", Kind::Wardrobe, {5.6f, 2.0f}, {1.2f, 1.9f, 0.55f}, F::West, kDarkWood},
+        {"estanteria_desvan", "desvan", Kind::Shelves, {3.0f, 0.3f}, {1.4f, 1.4f, 0.35f}, F::North, kPine},
     };
     return t;
 }
