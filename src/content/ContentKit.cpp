@@ -19,6 +19,7 @@ CaptionedButton actionButton(Scene& scene, GameObject& layer, const std::string&
                              const std::string& captionName) {
     CaptionedButton b = captionedButton(scene, layer, name, {500, 84}, {320, 92}, {0.1f, 0.1f, 0.1f, 0.8f},
                                         {captionName.empty() ? name + "_text" : captionName, "", 32});
+    ui::pin(b.object(), {0.5f, 0.0f});  // ActionButtons places it from the bottom middle
     b.object().setActive(false);
     return b;
 }
@@ -56,6 +57,12 @@ AudioSource& sound(Scene& scene, const std::string& name, AudioClipRef clip, Gam
     s.clip = std::move(clip);
     s.loop = loop;
     return s;
+}
+
+AudioSource& placeSound(AudioSource& source, glm::vec3 at) {
+    source.transform().setPosition(at);
+    source.spatial = true;
+    return source;
 }
 
 GameObject& meshPart(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 at,

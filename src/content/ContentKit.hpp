@@ -119,4 +119,8 @@ struct Offer {
 };
 OfferHighlight& highlightOffer(Scene& scene, GameObject& thing, const Offer& offer = {});
 
+// Makes a source heard from `at` (world metres), panned and quietened as the player moves, rather than
+// from nowhere.
+AudioSource& placeSound(AudioSource& source, glm::vec3 at);
+
 }  // namespace nw::kit

@@ -22,20 +22,6 @@ namespace nw::story {
 namespace {
 
 constexpr float kBedYawDegrees = 90.0f;
-constexpr glm::vec2 kLayout{1280.0f, 720.0f};  // the shape the chapter's screens are drawn for
-
-// Moves `rt`'s anchors to `anchorMin`..`anchorMax` (fractions of the screen) keeping where it stands
-// and how wide it is on the layout's own shape.
-void reanchor(RectTransform& rt, glm::vec2 anchorMin, glm::vec2 anchorMax) {
-    const glm::vec2 oldMin = rt.anchorMin * kLayout, oldMax = rt.anchorMax * kLayout;
-    const glm::vec2 newMin = anchorMin * kLayout, newMax = anchorMax * kLayout;
-    const glm::vec2 size = (oldMax - oldMin) + rt.sizeDelta;
-    const glm::vec2 pivotAt = oldMin + (oldMax - oldMin) * rt.pivot + rt.anchoredPosition;
-    rt.anchorMin = anchorMin;
-    rt.anchorMax = anchorMax;
-    rt.sizeDelta = size - (newMax - newMin);
-    rt.anchoredPosition = pivotAt - (newMin + (newMax - newMin) * rt.pivot);
-}
 
 }  // namespace
 
@@ -58,7 +44,7 @@ ChapterScene::ChapterScene(Scene& s) : scene(s), house(buildHouse(s)) {
 }
 
 void ChapterScene::stretchAcross(GameObject& element) {
-    reanchor(*element.getComponent<RectTransform>(), {0.0f, 0.0f}, {1.0f, 0.0f});
+    ui::reanchor(element, {0.0f, 0.0f}, {1.0f, 0.0f});
 }
 
 kit::CaptionedButton ChapterScene::actionButtonOn(GameObject& layer, const std::string& name) {
@@ -153,7 +139,6 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     const auto pages = [&](const char* name, int language) -> GameObject& {
         GameObject& paper =
             ui::image(scene, *overlays, name, {640, 360}, {560, 700}, media::paperPicture()).gameObject();
-        reanchor(*paper.getComponent<RectTransform>(), glm::vec2(0.5f), glm::vec2(0.5f));
         ui::image(scene, paper, std::string(name) + "_texto", {280, 350}, {520, 660},
                   media::diaryPages(language))
             .raycastTarget = false;
@@ -166,9 +151,8 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     AudioSource& page = sound("sonido_diario", media::Sound::Paper);
     auto& o = actionButton("Button_OpenDiario", &Button_OpenDiario::OpenDiary);
     auto& c = actionButton("Button_CloseDiary", &Button_CloseDiary::CloseDiary, overlays.get());
-    RectTransform& close = *c.gameObject().getComponent<RectTransform>();
-    close.anchoredPosition = {1100 - kLayout.x * 0.5f, 80};
-    reanchor(close, {1.0f, 0.0f}, {1.0f, 0.0f});  // in the bottom right corner of any shape
+    ui::moveTo(c.gameObject(), {1100, 80});
+    ui::pin(c.gameObject(), {1.0f, 0.0f});  // in the bottom right corner of any shape
     rig.actionButtons->closers.emplace_back(c.gameObject().getComponent<Button>());
     for (DiaryButton* b : {static_cast<DiaryButton*>(&o), static_cast<DiaryButton*>(&c)}) {
         b->variables = variables;

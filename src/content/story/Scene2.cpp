@@ -139,7 +139,8 @@ private:
     void sounds() {
         volumeAt("RelojSalon", floorUnder("reloj", "salon"), {2.0f, 2.0f, 2.0f})
             .addComponent<RelojSalon>()
-            .musicSource = sound("sonido_reloj", media::Sound::ClockChime);
+            .musicSource = kit::placeSound(sound("sonido_reloj", media::Sound::ClockChime),
+                                           house.prop("reloj").transform().position());
         volumeAt("SoundRunning", acrossHallway("salon", -2.5f), {2.0f, 2.0f, 0.6f})
             .addComponent<SoundRunning>()
             .musicSource = sound("sonido_pasos", media::Sound::Footsteps);

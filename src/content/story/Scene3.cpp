@@ -86,6 +86,7 @@ private:
 
     void telephone() {
         AudioSource& ringing = sound("sonido_telefono", media::Sound::PhoneRing, true);
+        kit::placeSound(ringing, house.prop("telefono").transform().position());  // found by ear
         GameObject& ringingText = message<Text_telephone_1>("Text_telephone_1");
         // Across the hallway between the living room and the stairs: on the way back from the glass.
         auto& ring = across("Trigger_telef_1", 0.0f, 3.2f).addComponent<Trigger_telef_1>();
@@ -109,7 +110,8 @@ private:
         answer.text_telefono1 = ringingText;
         answer.musicSource = ringing;
         kit::highlightOffer(scene, house.prop("telefono"), {.calling = &ringing});
-        answer.musicSource2 = sound("sonido_descolgar", media::Sound::PhonePickUp);
+        answer.musicSource2 = kit::placeSound(sound("sonido_descolgar", media::Sound::PhonePickUp),
+                                              house.prop("telefono").transform().position());
         auto& prompt = volumeAt("Trigger_Answer", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
                            .addComponent<Trigger_Answer>();
         prompt.button_telefono = answer.gameObject();

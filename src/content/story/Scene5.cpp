@@ -54,17 +54,6 @@ GameObject& anchored(GameObject& element, glm::vec2 anchor, glm::vec2 offset = {
     return element;
 }
 
-// The chapter's captions, buttons and messages are laid out on the 1280-unit canvas from its left
-// edge; measured from the middle instead, they stay in the middle of a narrow screen too.
-void centreOnScreen(GameObject& layer) {
-    for (GameObject* child : layer.children()) {
-        auto* rect = child->getComponent<RectTransform>();
-        if (!rect || rect->anchorMin != glm::vec2(0.0f) || rect->anchorMax != glm::vec2(0.0f)) continue;
-        rect->anchorMin.x = rect->anchorMax.x = 0.5f;
-        rect->anchoredPosition.x -= 640.0f;
-    }
-}
-
 class Chapter5 final : public story::ChapterScene {
 public:
     explicit Chapter5(Scene& s) : ChapterScene(s) {}
@@ -82,8 +71,6 @@ public:
         door<boton_salon, PuertaSalon>("salon", "boton_salon");
         onTheWay();
         endScreen();
-        centreOnScreen(*canvas);
-        centreOnScreen(*overlays);
     }
 
 private:

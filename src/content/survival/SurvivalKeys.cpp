@@ -62,6 +62,7 @@ void dressKeys(Run& run) {
     salon.llave = Ref<GameObject>(run.house.prop("llave_salon"));
     salon.text_llave_salon = message<TextLlaveSalon>(run, "text_llave_salon").gameObject();
     salon.audio_clock = sfx(run, "reloj_salon_sonido", media::Sound::ClockChime);
+    kit::placeSound(*salon.audio_clock, run.house.prop("reloj").transform().position());
 
     auto& sotano = keyButton<ButtonLlaveSotano>(run, "sotano");
     sotano.llave_obj = Ref<GameObject>(run.house.prop("llave_sotano"));
