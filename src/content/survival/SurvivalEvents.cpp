@@ -34,7 +34,7 @@ Ref<GameObject> standingAna(Run& run, const std::string& place, const std::strin
     ana.muerte = run.muerte;
     ana.sound_ana = sfx(run, "ana_levantada_" + place + "_sonido", media::Sound::AnaHeartbeat);
     kit::placeSound(*ana.sound_ana,
-                    feet + glm::vec3(0, figures::anaHeight(pose), 0));  // heard where she stands
+                    feet + glm::vec3(0, figures::anaHeight(pose), 0));  // she is heard where she stands
     ana.hasSound = true;
     const Teddy teddy = teddyWhereSheStood(run, place, feet, yaw);
     ana.cuerpo_osito = teddy.body;
