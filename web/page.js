@@ -3,6 +3,9 @@
 (function () {
   var savesFolder = '/saves';
   Module.arguments = Module.arguments || ['--data-dir', savesFolder];
+  // ?scene=NAME starts there, as --scene does on the desktop (the benchmark's night house).
+  var scene = new URLSearchParams(location.search).get('scene');
+  if (scene && /^[A-Za-z0-9_]+$/.test(scene)) Module.arguments.push('--scene', scene);
 
   // The saves, read from IndexedDB before the game starts and copied back whenever it asks
   // (after every replaced file). One copy runs at a time; asks meanwhile fold into one more.

@@ -22,6 +22,7 @@ nlohmann::json describe(Engine& engine) {
     json j;
     j["screen"] = {engine.screen().width, engine.screen().height};
     j["frames"] = engine.time().frameCount();
+    j["time"] = engine.time().time();
     const Scene* scene = engine.scene();
     if (!scene) return j;
     j["scene"] = scene->name();
