@@ -1,7 +1,6 @@
 #include "content/house/HouseTrims.hpp"
 
 #include <algorithm>
-#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
