@@ -97,9 +97,10 @@ void addStoryLevel(Menu& m, button_story_mode& story, GameObject& survival, Game
     GameObject& screen = ui::fullScreen(m.scene, m.canvas, "LoadingScreen");
     screen.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 1.0f};
     auto& loadingScreen = screen.addComponent<LoadingScreen>();
-    // The diary hint fades in on the loading screen; transparent until it writes its sentence.
+    // The diary hint fades in on the loading screen; transparent until it writes its sentence. As
+    // narrow as the menu's column, on two lines if it is long.
     GameObject& diary =
-        kit::messageLabel(m.scene, screen, "text_diary", {640, 400}, {1000, 60}, 30, kInk).gameObject();
+        kit::messageLabel(m.scene, screen, "text_diary", {640, 400}, {740, 90}, 30, kInk).gameObject();
     diary.addComponent<TextDiary>().variables = m.language;
     loadingScreen.text_diary = Ref<GameObject>(diary);
     screen.setActive(false);
@@ -151,6 +152,7 @@ void buildMenuScene(Scene& scene) {
     AudioSource& click = kit::sound(scene, "sound_button", media::sound(media::Sound::Click));
 
     GameObject& canvas = ui::canvas(scene);
+    ui::keepToTheMiddle(canvas);  // a column: held upright it is drawn larger
     ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.03f, 0.03f, 0.05f, 1.0f})
         .raycastTarget = false;
     ui::image(scene, canvas, "Title", {640, 590}, {700, 120},

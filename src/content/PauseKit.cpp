@@ -15,13 +15,10 @@ constexpr glm::vec4 kFace{0.16f, 0.16f, 0.18f, 0.95f};
 constexpr glm::vec4 kInk{0.92f, 0.9f, 0.86f, 1.0f};
 constexpr int kSortOrder = 50;  // above every layer a scene has
 
-// A column `size` units across at the middle of the canvas; its children are placed from its
+// A column `size` units across at the middle of the screen; its children are placed from its
 // bottom-left corner.
 GameObject& column(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 size) {
-    GameObject& o = ui::element(scene, parent, name, {0, 0}, size);
-    auto& rt = *o.getComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = glm::vec2(0.5f);
-    return o;
+    return ui::element(scene, parent, name, ui::layoutSize(parent) * 0.5f, size);
 }
 
 // A full-screen backdrop that takes every press, so nothing under it is touched.
@@ -64,13 +61,14 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
                                {Row::LookSensitivity, TextId::SettingsLookSensitivity, true, "LookSensitivity"},
                                {Row::InvertLook, TextId::SettingsInvertLook, false, "InvertLook"},
                                {Row::Brightness, TextId::SettingsBrightness, true, "Brightness"},
+                               {Row::RenderScale, TextId::SettingsRenderScale, true, "RenderScale"},
                                {Row::Captions, TextId::SettingsCaptions, false, "Captions"}};
     if (kDesktop) {
         lines.push_back({Row::Fullscreen, TextId::SettingsFullscreen, false, "Fullscreen"});
         lines.push_back({Row::MouseLook, TextId::SettingsMouseLook, false, "MouseLook"});
     }
     float y = 470;
-    constexpr float kRowHeight = 46;
+    constexpr float kRowHeight = 42;  // nine rows and the walking keys above the back button
     for (const Line& l : lines) {
         const std::string base = std::string("Settings_") + l.name;
         Text& name = ui::label(scene, col, base, {190, y}, {370, 40}, "", 24, kInk);
@@ -91,7 +89,7 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
             bindPress(flip.button, screen, &SettingsScreen::Change, l.row, +1);
             flip.caption.gameObject().setActive(false);
             value.gameObject().setParent(&flip.object());
-            value.gameObject().getComponent<RectTransform>()->anchoredPosition = {95, 20};
+            value.gameObject().getComponent<RectTransform>()->anchoredPosition = {0, 0};  // the toggle's middle
         }
         y -= kRowHeight;
     }
@@ -117,6 +115,7 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
 
 void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& leaveScene) {
     GameObject& canvas = ui::canvas(scene, "PauseCanvas", kSortOrder);
+    ui::keepToTheMiddle(canvas);  // a column: held upright it is drawn larger
     GameObject& holder = scene.createObject("PauseMenu");
     auto& menu = holder.addComponent<PauseMenu>();
     menu.language = language;
@@ -162,6 +161,7 @@ void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& le
 
 void menuOptions(Scene& scene, GameObject& menuCanvas, Ref<LanguageSource> language) {
     GameObject& canvas = ui::canvas(scene, "MenuOptionsCanvas", kSortOrder);
+    ui::keepToTheMiddle(canvas);  // a column: held upright it is drawn larger
     auto& options = scene.createObject("MenuOptions").addComponent<MenuOptions>();
     options.language = language;
     GameObject& group = ui::fullScreen(scene, canvas, "MenuOptionsButtons");

@@ -114,13 +114,13 @@ void backButton(RecordsParts& p, LoadLanguage& l) {
 void buildRecordsScene(Scene& scene) {
     scene.createObject("Main Camera").addComponent<Camera>();
     GameObject& canvas = ui::canvas(scene);
+    ui::keepToTheMiddle(canvas);  // a column: held upright it is drawn larger
     ui::fullScreen(scene, canvas, "Backdrop").addComponent<Image>().color = {0.03f, 0.02f, 0.02f, 1.0f};
     auto& loader = scene.createObject("LoadLanguage").addComponent<LoadLanguage>();
     RecordsParts parts{scene, canvas, Ref<LoadLanguage>(loader)};
     map1(parts, loader);
     map2(parts, loader);
     backButton(parts, loader);
-    ui::keepCentred(canvas);
     kit::keyboardFocus(scene, {&canvas}, {"Button_Back"});  // arrow keys and gamepad
 }
 

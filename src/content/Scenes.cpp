@@ -1,6 +1,7 @@
 #include "content/Scenes.hpp"
 
 #include "content/ScreenshotKey.hpp"
+#include "content/TurnSidewaysKit.hpp"
 
 namespace nw {
 
@@ -24,8 +25,14 @@ void registerScenes(Engine& engine) {
     engine.registerScene("HouseNight", buildHouseNightScene);
     // Rooms and figures: the dark house with Ana and the woman shown, for pictures of them.
     engine.registerScene("HouseFigures", buildHouseFiguresScene);
-    // Screenshot key: every scene with a camera.
-    engine.setSceneDressing(addScreenshotKey);
+    // Figures: the people and the teddy side by side, to judge their look.
+    engine.registerScene("Figures", buildFiguresScene);
+    engine.registerScene("FiguresNight", buildFiguresNightScene);
+    // Screenshot key: every scene with a camera; the turn-sideways line: every scene.
+    engine.setSceneDressing([](Scene& scene) {
+        addScreenshotKey(scene);
+        kit::turnSidewaysHint(scene);
+    });
 }
 
 }  // namespace nw

@@ -9,9 +9,9 @@ namespace nw::kit {
 
 void soundCaptions(Scene& scene, Ref<LanguageSource> language) {
     GameObject& canvas = ui::canvas(scene, "CaptionsCanvas", 40);
-    Text& line = ui::label(scene, canvas, "SoundCaption", {0, 18}, {700, 32}, "", 24, {0.95f, 0.93f, 0.85f, 0.95f});
-    auto& rt = *line.gameObject().getComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = glm::vec2(0.5f, 0.0f);
+    Text& line =
+        ui::label(scene, canvas, "SoundCaption", {640, 18}, {700, 32}, "", 24, {0.95f, 0.93f, 0.85f, 0.95f});
+    ui::pin(line.gameObject(), {0.5f, 0.0f});  // along the bottom edge of any shape
     auto& captions = line.gameObject().addComponent<SoundCaptions>();
     captions.text = line;
     captions.language = language;

@@ -17,7 +17,7 @@ class ActionButtons final : public Component {
 public:
     std::vector<Ref<Button>> actions;  // in the order placed
     std::vector<Ref<Button>> closers;  // close a note or the diary
-    glm::vec2 place{500.0f, 84.0f};    // canvas units: the lowest button's centre
+    glm::vec2 place{-140.0f, 84.0f};   // the lowest button's centre: canvas units from the bottom middle
     float spacing = 104.0f;            // from one stacked button's centre to the next
 
     void update() override;

@@ -1,40 +1,75 @@
 #include "engine/Ui.hpp"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 
 namespace nw {
 
+namespace {
+
+struct SafePixels {
+    float x, y, width, height;
+};
+
+SafePixels safePixels(const Screen& s) {
+    const SafeAreaInsets& in = s.safeArea;
+    const float w = std::max(1.0f, static_cast<float>(s.width) - in.left - in.right);
+    const float h = std::max(1.0f, static_cast<float>(s.height) - in.bottom - in.top);
+    return {in.left, in.bottom, w, h};
+}
+
+// The span of `parent` along one axis that an element anchors in: the whole of it when the element
+// stretches over all of it, else the part inside the safe span (all of it if none is inside).
+glm::vec2 anchorSpan(float parentMin, float parentLength, float safeMin, float safeLength, bool stretches) {
+    if (stretches) return {parentMin, parentLength};
+    const float lo = std::max(parentMin, safeMin);
+    const float hi = std::min(parentMin + parentLength, safeMin + safeLength);
+    if (hi <= lo) return {parentMin, parentLength};
+    return {lo, hi - lo};
+}
+
+}  // namespace
+
 float Canvas::scaleFactor() const {
-    const Screen& s = engine().screen();
-    // Match width and height equally (in log space), so the layout keeps its shape on any aspect.
-    const float lw = std::log2(static_cast<float>(s.width) / referenceResolution.x);
-    const float lh = std::log2(static_cast<float>(s.height) / referenceResolution.y);
-    return std::exp2((lw + lh) * 0.5f);
+    const SafePixels safe = safePixels(engine().screen());
+    const float width = fitWidth > 0.0f ? std::min(fitWidth, referenceResolution.x) : referenceResolution.x;
+    return std::min(safe.width / width, safe.height / referenceResolution.y);
+}
+
+Rect Canvas::safeRect() const {
+    const SafePixels safe = safePixels(engine().screen());
+    const float k = scaleFactor();
+    return {safe.x / k, safe.y / k, safe.width / k, safe.height / k};
 }
 
 float RectTransform::scale() const {
+    return canvas() ? canvas()->scaleFactor() : 1.0f;
+}
+
+const Canvas* RectTransform::canvas() const {
     for (GameObject* o = &gameObject(); o; o = o->parent())
-        if (auto* c = o->getComponent<Canvas>()) return c->scaleFactor();
-    return 1.0f;
+        if (auto* c = o->getComponent<Canvas>()) return c;
+    return nullptr;
 }
 
 Rect RectTransform::rect() const {
-    Rect parentRect;
+    const Screen& s = engine().screen();
+    const float k = scale();
+    const Rect screen{0, 0, s.width / k, s.height / k};
+    if (gameObject().getComponent<Canvas>()) return screen;
     GameObject* p = gameObject().parent();
     RectTransform* pr = p ? p->getComponent<RectTransform>() : nullptr;
-    if (pr && !gameObject().getComponent<Canvas>()) {
-        parentRect = pr->rect();
-    } else {
-        const Screen& s = engine().screen();
-        const float k = scale();
-        parentRect = {0, 0, s.width / k, s.height / k};
-        if (gameObject().getComponent<Canvas>()) return parentRect;
-    }
-    const glm::vec2 aMin{parentRect.x + parentRect.width * anchorMin.x, parentRect.y + parentRect.height * anchorMin.y};
-    const glm::vec2 aMax{parentRect.x + parentRect.width * anchorMax.x, parentRect.y + parentRect.height * anchorMax.y};
+    const Rect parentRect = pr ? pr->rect() : screen;
+    const Canvas* c = canvas();
+    const Rect safe = c ? c->safeRect() : screen;
+    const auto stretches = [&](int axis) { return anchorMin[axis] == 0.0f && anchorMax[axis] == 1.0f; };
+    const glm::vec2 spanX = anchorSpan(parentRect.x, parentRect.width, safe.x, safe.width, stretches(0));
+    const glm::vec2 spanY = anchorSpan(parentRect.y, parentRect.height, safe.y, safe.height, stretches(1));
+    const glm::vec2 origin{spanX[0], spanY[0]}, length{spanX[1], spanY[1]};
+    const glm::vec2 aMin = origin + length * anchorMin;
+    const glm::vec2 aMax = origin + length * anchorMax;
     const glm::vec2 size = (aMax - aMin) + sizeDelta;
     const glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot + anchoredPosition;
     return {pivotPos.x - size.x * pivot.x, pivotPos.y - size.y * pivot.y, size.x, size.y};

@@ -1,10 +1,14 @@
 #pragma once
 // On-screen elements, laid out like a scaled canvas: rectangles anchored in their parent's rectangle,
-// measured in canvas units (the reference resolution), positioned on screen in pixels.
+// measured in canvas units (the reference resolution), positioned on screen in pixels. The reference
+// rectangle always fits inside the screen's safe area; an element is anchored inside the part of its
+// parent that lies in the safe area, except along an axis it stretches over its parent's whole
+// length: backgrounds and overlays cover the whole screen.
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
 
@@ -20,7 +24,14 @@ class Canvas final : public Component {
 public:
     glm::vec2 referenceResolution{1280.0f, 720.0f};
     int sortOrder = 0;
-    float scaleFactor() const;  // screen pixels per canvas unit
+    // How much of the reference width, around its middle, must fit across the screen; 0: all of it.
+    // A screen whose content keeps to its middle is drawn larger on a narrow (upright) screen.
+    float fitWidth = 0.0f;
+    // Screen pixels per canvas unit: the largest scale at which the reference rectangle (its middle
+    // `fitWidth` across) fits the safe area, so a layout drawn for it is never cut on a wider,
+    // taller or notched screen.
+    float scaleFactor() const;
+    Rect safeRect() const;  // the screen's safe area in canvas units, from the bottom-left
 };
 
 class RectTransform final : public Component {
@@ -30,11 +41,12 @@ public:
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
 
-    Rect rect() const;            // in canvas units, relative to the canvas origin (bottom-left)
-    Rect screenRect() const;      // in screen pixels
-    glm::vec2 position() const;   // the pivot in screen pixels (the element's world position)
+    Rect rect() const;                         // in canvas units, relative to the canvas origin (bottom-left)
+    Rect screenRect() const;                   // in screen pixels
+    glm::vec2 position() const;                // the pivot in screen pixels (the element's world position)
     void setPosition(glm::vec2 screenPixels);  // moves anchoredPosition so the pivot lands there
-    float scale() const;          // screen pixels per canvas unit of the enclosing canvas
+    float scale() const;                       // screen pixels per canvas unit of the enclosing canvas
+    const Canvas* canvas() const;              // the enclosing canvas (on this object or above), if any
 };
 
 // A picture. Captions are pictures too: the device renders `caption` with the bundled font when the

@@ -159,6 +159,7 @@ constexpr Entry kSpanish[] = {
     {TextId::SettingsOff, "NO"},
     {TextId::SettingsBack, "VOLVER"},
     {TextId::SettingsBrightnessHint, "Súbelo hasta que se vean todos los cuadros"},
+    {TextId::SettingsRenderScale, "Resolución 3D"},  // the 3D view's resolution setting
     {TextId::LookPadHint, "Arrastra aquí para mirar"},
     {TextId::CaptionPhoneRinging, "[teléfono sonando]"},
     {TextId::CaptionDoorSlam, "[un portazo]"},
@@ -171,6 +172,8 @@ constexpr Entry kSpanish[] = {
     {TextId::CaptionGlassBreak, "[se rompe un cristal]"},
     {TextId::CaptionKnock, "[golpes en una puerta]"},
     {TextId::CaptionRunningSteps, "[alguien corre arriba]"},
+    // --- screen shape
+    {TextId::TurnSideways, "Gira el teléfono para ver más"},
 };
 }  // namespace
 

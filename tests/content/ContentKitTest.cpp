@@ -114,30 +114,72 @@ TEST_F(ContentKitTest, AVolumeStandsOnItsFeetWhicheverItsOrigin) {
     }
 }
 
-TEST_F(ContentKitTest, ACentredLayoutKeepsItsPlaceOnTheReferenceScreenAndStaysInTheMiddleOfOthers) {
+TEST_F(ContentKitTest, ALayoutKeepsItsPlaceOnTheReferenceScreenAndStaysWholeInsideTheSafeAreaOfOthers) {
     struct Case {
         int width, height;
-        glm::vec2 labelCentre;  // in screen pixels
+        SafeAreaInsets safe;
+        glm::vec2 labelCentre;   // in screen pixels
+        glm::vec2 cornerCentre;  // of the element pinned to the bottom-left corner
     };
-    // A label 100 units right of the middle; on the 720 x 1280 screen one unit is one pixel.
-    for (const Case c : {Case{1280, 720, {740, 360}}, Case{720, 1280, {460, 640}}}) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        engine.screen() = {c.width, c.height};
-        Ref<GameObject> label, backdrop;
+    // A label 100 units right of the middle, and a 240-unit element 200 units from the bottom-left
+    // corner. The scale is the largest at which 1280 x 720 fits the safe area.
+    for (const Case c :
+         {Case{1280, 720, {}, {740, 360}, {200, 200}}, Case{720, 1280, {}, {416.25f, 640}, {112.5f, 112.5f}},
+          Case{2400, 1080, {}, {1350, 540}, {300, 300}},
+          Case{2400, 1080, {120, 0, 0, 0}, {1410, 540}, {420, 300}},
+          Case{1080, 2400, {0, 0, 90, 60}, {624.375f, 1185}, {168.75f, 228.75f}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " inset left " +
+                     std::to_string(c.safe.left));
+        engine.screen() = {c.width, c.height, c.safe};
+        Ref<GameObject> label, backdrop, corner;
         load(
             [&](Scene& scene) {
                 GameObject& canvas = ui::canvas(scene);
                 backdrop = ui::fullScreen(scene, canvas, "Backdrop");
                 label = ui::label(scene, canvas, "L", {740, 360}, {200, 50}, "").gameObject();
-                ui::keepCentred(canvas);
+                corner = ui::element(scene, canvas, "Corner", {200, 200}, {240, 240});
+                ui::pin(*corner, {0.0f, 0.0f});
             },
-            "Centred" + std::to_string(c.width));
-        const Rect r = label->getComponent<RectTransform>()->screenRect();
-        EXPECT_NEAR(r.x + r.width * 0.5f, c.labelCentre.x, 0.5f);
-        EXPECT_NEAR(r.y + r.height * 0.5f, c.labelCentre.y, 0.5f);
+            "Layout" + std::to_string(c.width) + "_" + std::to_string(c.safe.left));
+        const auto centreOf = [](const Ref<GameObject>& o) {
+            const Rect r = o->getComponent<RectTransform>()->screenRect();
+            return glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+        };
+        EXPECT_NEAR(centreOf(label).x, c.labelCentre.x, 0.5f);
+        EXPECT_NEAR(centreOf(label).y, c.labelCentre.y, 0.5f);
+        EXPECT_NEAR(centreOf(corner).x, c.cornerCentre.x, 0.5f);
+        EXPECT_NEAR(centreOf(corner).y, c.cornerCentre.y, 0.5f);
         const Rect full = backdrop->getComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(full.x, 0.0f, 0.5f);
+        EXPECT_NEAR(full.y, 0.0f, 0.5f);
         EXPECT_NEAR(full.width, static_cast<float>(c.width), 0.5f);
         EXPECT_NEAR(full.height, static_cast<float>(c.height), 0.5f);
+    }
+}
+
+TEST_F(ContentKitTest, AScreenKeptToTheMiddleIsDrawnAsLargeAsItsColumnAllowsAcrossAndItsHeightAllows) {
+    struct Case {
+        int width, height;
+        float pixelsPerUnit;
+    };
+    // Sideways the height decides, as for any canvas; upright the column's width does.
+    for (const Case c : {Case{1280, 720, 1.0f}, Case{2400, 1080, 1.5f}, Case{1024, 768, 768.0f / 720.0f},
+                         Case{720, 1280, 720.0f / ui::kMiddleColumnWidth},
+                         Case{1080, 2400, 1080.0f / ui::kMiddleColumnWidth}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine.screen() = {c.width, c.height};
+        Ref<GameObject> column;
+        load(
+            [&](Scene& scene) {
+                GameObject& canvas = ui::canvas(scene);
+                ui::keepToTheMiddle(canvas);
+                column = ui::element(scene, canvas, "Column", {640, 360}, {700, 600});
+            },
+            "Middle" + std::to_string(c.width));
+        const Rect r = column->getComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(r.width, 700.0f * c.pixelsPerUnit, 0.5f);
+        EXPECT_NEAR(r.x + r.width * 0.5f, c.width * 0.5f, 0.5f);
+        EXPECT_LE(r.width, static_cast<float>(c.width));
     }
 }
 

@@ -102,10 +102,15 @@ void buildStairs(Scene& scene, GameObject& parent, const Stairs& s, const media:
     if (s.landing > 0) slab("rellano", length, length + s.landing, kStoreyHeight);
 }
 
-AudioSource& sound(Scene& scene, GameObject& parent, const std::string& name, media::Sound clip) {
-    GameObject& o = scene.createObject(name, &parent);
+// A door's sound, heard from the middle of its leaf (through the wall from the next room too).
+AudioSource& sound(Scene& scene, GameObject& door, const Doorway& d, const std::string& name,
+                   media::Sound clip) {
+    GameObject& o = scene.createObject(name, &door);
+    o.transform().setLocalPosition({d.width * 0.5f, kDoorHeight * 0.5f, 0.0f});
     auto& src = o.addComponent<AudioSource>();
     src.clip = media::sound(clip);
+    src.spatial = true;
+    src.nearMetres = 1.5f;
     return src;
 }
 
@@ -173,9 +178,9 @@ HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout,
     out.roomA = d.roomA;
     out.roomB = d.roomB;
     GameObject& door = buildLeaf(scene, parent, d, f, out);
-    out.openSound = sound(scene, door, "puerta_" + d.door + "_abrir", media::Sound::DoorCreak);
-    out.lockedSound = sound(scene, door, "puerta_" + d.door + "_cerrada", media::Sound::LockedRattle);
-    out.slamSound = sound(scene, door, "puerta_" + d.door + "_portazo", media::Sound::DoorSlam);
+    out.openSound = sound(scene, door, d, "puerta_" + d.door + "_abrir", media::Sound::DoorCreak);
+    out.lockedSound = sound(scene, door, d, "puerta_" + d.door + "_cerrada", media::Sound::LockedRattle);
+    out.slamSound = sound(scene, door, d, "puerta_" + d.door + "_portazo", media::Sound::DoorSlam);
     out.trigger = buildDoorVolume(scene, parent, d, f);
     return out;
 }
@@ -216,6 +221,14 @@ void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, 
     }
 }
 
+// Spatial sound: the stone rooms below ground ring a little while the player is in them.
+void buildEcho(Scene& scene, GameObject& parent, const Room& r) {
+    if (r.floor >= 0) return;
+    auto& zone = scene.createObject("eco_" + r.name, &parent).addComponent<ReverbZone>();
+    zone.region = lightRegion(r);
+    zone.wet = r.name == "sotano_abandonado" ? 0.4f : 0.25f;  // the abandoned one is bare and damp
+}
+
 }  // namespace
 
 HouseDoor& House::door(const std::string& name) {
@@ -246,6 +259,7 @@ House buildHouse(Scene& scene, const HouseLayout& layout) {
         spot.transform().setPosition({at.x, r.baseY(), at.y});
         house.spots[r.name] = spot;
         buildLighting(scene, root, layout, r, house);
+        buildEcho(scene, root, r);
     }
     for (const Stairs& s : layout.stairs) {
         const Room* well = layout.room(s.room);

@@ -22,20 +22,6 @@ namespace nw::story {
 namespace {
 
 constexpr float kBedYawDegrees = 90.0f;
-constexpr glm::vec2 kLayout{1280.0f, 720.0f};  // the shape the chapter's screens are drawn for
-
-// Moves `rt`'s anchors to `anchorMin`..`anchorMax` (fractions of the screen) keeping where it stands
-// and how wide it is on the layout's own shape.
-void reanchor(RectTransform& rt, glm::vec2 anchorMin, glm::vec2 anchorMax) {
-    const glm::vec2 oldMin = rt.anchorMin * kLayout, oldMax = rt.anchorMax * kLayout;
-    const glm::vec2 newMin = anchorMin * kLayout, newMax = anchorMax * kLayout;
-    const glm::vec2 size = (oldMax - oldMin) + rt.sizeDelta;
-    const glm::vec2 pivotAt = oldMin + (oldMax - oldMin) * rt.pivot + rt.anchoredPosition;
-    rt.anchorMin = anchorMin;
-    rt.anchorMax = anchorMax;
-    rt.sizeDelta = size - (newMax - newMin);
-    rt.anchoredPosition = pivotAt - (newMin + (newMax - newMin) * rt.pivot);
-}
 
 }  // namespace
 
@@ -58,7 +44,7 @@ ChapterScene::ChapterScene(Scene& s) : scene(s), house(buildHouse(s)) {
 }
 
 void ChapterScene::stretchAcross(GameObject& element) {
-    reanchor(*element.getComponent<RectTransform>(), {0.0f, 0.0f}, {1.0f, 0.0f});
+    ui::reanchor(element, {0.0f, 0.0f}, {1.0f, 0.0f});
 }
 
 kit::CaptionedButton ChapterScene::actionButtonOn(GameObject& layer, const std::string& name) {
@@ -108,6 +94,7 @@ void ChapterScene::salonKey() {
     auto& take = actionButton<Button_llave>("Button_llave", &Button_llave::CogerLlave);
     take.language = variables;
     take.llave = house.prop("llave");
+    kit::highlightOffer(scene, *take.llave, {.use = take.gameObject().getComponent<Button>()});
     take.musicSource = sound("sonido_llave", media::Sound::Click);
     volumeAt("LLave", floorUnder("llave", "salon"), {1.4f, 2.0f, 1.4f}).addComponent<LLave>().button_llave =
         take.gameObject();
@@ -119,6 +106,7 @@ GlassOfWater ChapterScene::glassOfWater() {
     drink.language = variables;
     drink.vaso1 = g.vaso1;
     drink.vaso2 = g.vaso2;
+    kit::highlightOffer(scene, *g.vaso1, {.use = drink.gameObject().getComponent<Button>()});
     GameObject& volume = volumeAt("VasoAgua", floorUnder("vaso1", "cocina"));
     volume.addComponent<VasoAgua>().button_vaso = drink.gameObject();
 
@@ -151,7 +139,6 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     const auto pages = [&](const char* name, int language) -> GameObject& {
         GameObject& paper =
             ui::image(scene, *overlays, name, {640, 360}, {560, 700}, media::paperPicture()).gameObject();
-        reanchor(*paper.getComponent<RectTransform>(), glm::vec2(0.5f), glm::vec2(0.5f));
         ui::image(scene, paper, std::string(name) + "_texto", {280, 350}, {520, 660},
                   media::diaryPages(language))
             .raycastTarget = false;
@@ -164,9 +151,8 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     AudioSource& page = sound("sonido_diario", media::Sound::Paper);
     auto& o = actionButton("Button_OpenDiario", &Button_OpenDiario::OpenDiary);
     auto& c = actionButton("Button_CloseDiary", &Button_CloseDiary::CloseDiary, overlays.get());
-    RectTransform& close = *c.gameObject().getComponent<RectTransform>();
-    close.anchoredPosition = {1100 - kLayout.x * 0.5f, 80};
-    reanchor(close, {1.0f, 0.0f}, {1.0f, 0.0f});  // in the bottom right corner of any shape
+    ui::moveTo(c.gameObject(), {1100, 80});
+    ui::pin(c.gameObject(), {1.0f, 0.0f});  // in the bottom right corner of any shape
     rig.actionButtons->closers.emplace_back(c.gameObject().getComponent<Button>());
     for (DiaryButton* b : {static_cast<DiaryButton*>(&o), static_cast<DiaryButton*>(&c)}) {
         b->variables = variables;
@@ -178,6 +164,7 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     }
     o.button_close_diario = c.gameObject();
     o.musicClip = media::sound(media::Sound::Paper);
+    kit::highlightOffer(scene, volume, {.use = o.gameObject().getComponent<Button>()});
     prompt.button = o.gameObject();
 }
 

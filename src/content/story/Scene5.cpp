@@ -54,17 +54,6 @@ GameObject& anchored(GameObject& element, glm::vec2 anchor, glm::vec2 offset = {
     return element;
 }
 
-// The chapter's captions, buttons and messages are laid out on the 1280-unit canvas from its left
-// edge; measured from the middle instead, they stay in the middle of a narrow screen too.
-void centreOnScreen(GameObject& layer) {
-    for (GameObject* child : layer.children()) {
-        auto* rect = child->getComponent<RectTransform>();
-        if (!rect || rect->anchorMin != glm::vec2(0.0f) || rect->anchorMax != glm::vec2(0.0f)) continue;
-        rect->anchorMin.x = rect->anchorMax.x = 0.5f;
-        rect->anchoredPosition.x -= 640.0f;
-    }
-}
-
 class Chapter5 final : public story::ChapterScene {
 public:
     explicit Chapter5(Scene& s) : ChapterScene(s) {}
@@ -82,8 +71,6 @@ public:
         door<boton_salon, PuertaSalon>("salon", "boton_salon");
         onTheWay();
         endScreen();
-        centreOnScreen(*canvas);
-        centreOnScreen(*overlays);
     }
 
 private:
@@ -133,6 +120,7 @@ private:
             b->musicSource = sheet;
         }
         read.button_close_nota = leave.gameObject();
+        kit::highlightOffer(scene, nota, {.use = read.gameObject().getComponent<Button>()});
         nota.addComponent<TriggerNota>().button_abrir_nota = read.gameObject();
     }
 
@@ -141,6 +129,7 @@ private:
         auto& basement = actionButton("Button_llave_1", &Button_llave_1::TakeKey);
         basement.language = variables;
         basement.llave = house.prop("llave_1");
+        kit::highlightOffer(scene, *basement.llave, {.use = basement.gameObject().getComponent<Button>()});
         basement.text_llave = message<TextLlaveSotano>("TextLlaveSotano");
         basement.musicSource = sound("sonido_llave_1", media::Sound::Click);
         volumeAt("LLave_1", floorUnder("llave_1", "sala"), {1.4f, 2.0f, 1.4f})
@@ -150,6 +139,7 @@ private:
         auto& mainDoor = actionButton("Button_llave_2", &Button_llave_2::TakeKey);
         mainDoor.language = variables;
         mainDoor.llave = house.prop("llave_2");
+        kit::highlightOffer(scene, *mainDoor.llave, {.use = mainDoor.gameObject().getComponent<Button>()});
         mainDoor.musicSource = sound("sonido_llave_2", media::Sound::Click);
         volumeAt("Llave_2", floorUnder("llave_2", "comedor"), {2.6f, 2.0f, 1.6f})
             .addComponent<Llave_2>()

@@ -42,9 +42,7 @@ void centre(GameObject& element, glm::vec2 offset) {
 
 // The read button sits at the note slot, measured from the right edge so a narrow screen keeps it.
 void alongRightEdge(GameObject& button) {
-    auto& rt = *button.getComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = glm::vec2(1.0f, 0.0f);
-    rt.anchoredPosition.x -= 1280.0f;
+    ui::pin(button, {1.0f, 0.0f});
 }
 
 // Everything above the paper: while the blocker is up no other button, no stick and no key walks.
@@ -100,6 +98,8 @@ Words& paper(Run& run, Papers& p, const PaperPlace& at) {
     Read& read = actionButton<Read>(run, at.read, Run::Slot::Note, &Read::ReadNote);
     read.button_text->text = ui::words(Language::English, at.readCaption);
     alongRightEdge(read.gameObject());
+    kit::highlightOffer(run.scene, run.house.prop(key),
+                        {.use = read.gameObject().template getComponent<Button>()});
     read.button_note_close = Ref<GameObject>(closeButton.object());
     for (PaperButton* b : {static_cast<PaperButton*>(&read), static_cast<PaperButton*>(&close)}) {
         b->bloqueo_pantalla = p.blocker;

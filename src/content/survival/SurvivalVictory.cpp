@@ -51,7 +51,6 @@ VictoryScreen victoryScreen(Run& run, Timer& clock) {
     display.variables = run.vars;
     loader.setActive(false);
     v.timerLoader = loader;
-    ui::keepCentred(canvas);
     // The end choice of a death, on this screen's own layer.
     v.playAgain = playAgainButton(run, canvas, "button_playAgain", {640, 160}).gameObject();
     v.exit = exitButton(run, canvas, "button_exit", {640, 64}).gameObject();
@@ -88,7 +87,7 @@ void dressVictory(Run& run) {
     trigger.text_timer = screen.timeLabel;
     trigger.text_best_timer = screen.bestLabel;
     trigger.text_victoria = screen.title;
-    trigger.sound_walking = run.rig.stick->musicSource;
+    trigger.sound_walking = run.rig.steps;
     trigger.death_holder = deathHolder(run);
 }
 

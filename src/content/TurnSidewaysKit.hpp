@@ -1,0 +1,10 @@
+#pragma once
+// The suggestion to turn the phone sideways, at the top of every scene while the screen is upright.
+#include "engine/Scene.hpp"
+
+namespace nw::kit {
+
+// Placed after the scene's builder: the line speaks the language of the scene's state holder.
+void turnSidewaysHint(Scene& scene);
+
+}  // namespace nw::kit
