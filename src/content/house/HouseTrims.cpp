@@ -145,7 +145,7 @@ void addMoonlight(Scene& scene, GameObject& group, const Room& r, const Face& f,
     GameObject& patch =
         trim(scene, group, "luz_luna_" + r.name, f.at(c, 0.35f + kMoonPatchDepth * 0.5f, r.baseY() + 0.006f),
              f.size(width, 0.004f, kMoonPatchDepth), kMoonlight, 1.0f);
-    patch.getComponent<MeshRenderer>()->color.a = 0.1f;
+    patch.getComponent<MeshRenderer>()->color.a = 0.07f;  // a hint under a lamp, a glow in the dark
 }
 
 void addWindows(Scene& scene, GameObject& group, const HouseLayout& layout, const Room& r,
@@ -247,6 +247,11 @@ std::vector<Aabb> furnitureBoxes(const House& house) {
     std::vector<Aabb> boxes;
     for (const Ref<BoxCollider>& solid : house.furniture)
         if (solid) boxes.push_back(solid->bounds());
+    // A flight of stairs against a wall hides a window there as a wardrobe would.
+    for (const Stairs& s : house.layout->stairs) {
+        const float y = levelY(s.floor);
+        boxes.push_back({{s.min.x, y, s.min.y}, {s.max.x, y + kStoreyHeight, s.max.y}});
+    }
     return boxes;
 }
 

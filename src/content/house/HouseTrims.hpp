@@ -23,7 +23,7 @@ struct Span {
 // at the window's height. None (from == to) when the side is all inside walls or too short.
 Span windowSpan(const HouseLayout& layout, const Room& r, int side, const std::vector<Aabb>& obstacles = {});
 
-// The solid boxes of the house's furniture: what a window keeps clear of.
+// The solid boxes of the house's furniture and its flights of stairs: what a window keeps clear of.
 std::vector<Aabb> furnitureBoxes(const House& house);
 
 inline constexpr float kWindowWidth = 1.0f, kWindowSill = 0.9f, kWindowHeight = 1.2f;
