@@ -28,6 +28,5 @@ void buildHouseNightScene(Scene& scene);  // the dark house, flashlight on: meas
 // Figures: side by side under a lamp, and by the flashlight alone.
 void buildFiguresScene(Scene& scene);
 void buildFiguresNightScene(Scene& scene);
-void buildHouseFiguresScene(Scene& scene);  // the dark house with Ana and the woman shown
 
 }  // namespace nw

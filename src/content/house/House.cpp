@@ -267,8 +267,8 @@ House buildHouse(Scene& scene, const HouseLayout& layout) {
     }
     for (const Doorway& d : layout.doorways)
         if (!d.door.empty()) house.doors[d.door] = buildDoor(scene, root, layout, d);
-    addHouseTrims(scene, house);
     addHouseProps(scene, house);
+    addHouseTrims(scene, house);  // after the furniture: windows keep clear of it
     auto& walkways = scene.createObject("Walkways", &root).addComponent<house::Walkways>();
     walkways.build(layout, house);
     return house;

@@ -1,7 +1,6 @@
 #include "content/house/HouseTrims.hpp"
 
 #include <algorithm>
-#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@ constexpr float kSkirtingHeight = 0.12f, kSkirtingDepth = 0.02f;
 constexpr float kFrameWidth = 0.08f, kFrameDepth = 0.025f;
 constexpr float kClearance = 0.25f;  // of a window from a corner or a doorway
 constexpr float kMoonPatchDepth = 1.1f;
+constexpr float kFurnitureReach = 0.8f;  // furniture nearer a wall than this hides a window there
 
 // A drawn box with no collider: trims never change where the player can walk.
 GameObject& trim(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
@@ -145,12 +145,13 @@ void addMoonlight(Scene& scene, GameObject& group, const Room& r, const Face& f,
     GameObject& patch =
         trim(scene, group, "luz_luna_" + r.name, f.at(c, 0.35f + kMoonPatchDepth * 0.5f, r.baseY() + 0.006f),
              f.size(width, 0.004f, kMoonPatchDepth), kMoonlight, 1.0f);
-    patch.getComponent<MeshRenderer>()->color.a = 0.1f;
+    patch.getComponent<MeshRenderer>()->color.a = 0.07f;  // a hint under a lamp, a glow in the dark
 }
 
-void addWindows(Scene& scene, GameObject& group, const HouseLayout& layout, const Room& r) {
+void addWindows(Scene& scene, GameObject& group, const HouseLayout& layout, const Room& r,
+                const std::vector<Aabb>& furniture) {
     for (int side = 0; side < 4; ++side) {
-        const Span s = windowSpan(layout, r, side);
+        const Span s = windowSpan(layout, r, side, furniture);
         if (s.to - s.from <= 0.0f) continue;
         const Face f = faceOf(r, side);
         addWindow(scene, group, r, f, s);
@@ -205,7 +206,7 @@ void addStairNosings(Scene& scene, GameObject& group, const Stairs& s) {
 
 namespace house {
 
-Span windowSpan(const HouseLayout& layout, const Room& r, int side) {
+Span windowSpan(const HouseLayout& layout, const Room& r, int side, const std::vector<Aabb>& obstacles) {
     if (!r.windows || !r.roofed) return {};
     const Face f = faceOf(r, side);
     const float line = side == 0 ? r.min.x : side == 1 ? r.max.x : side == 2 ? r.min.y : r.max.y;
@@ -220,6 +221,19 @@ Span windowSpan(const HouseLayout& layout, const Room& r, int side) {
     }
     for (const WallGap& g : layout.gapsAlong(r, side))
         blocked.push_back({g.from - kClearance, g.to + kClearance});
+    // Furniture in this room, within reach of the wall and higher than the sill.
+    const float sill = r.baseY() + kWindowSill;
+    for (const Aabb& b : obstacles) {
+        const glm::vec3 c = b.center();
+        if (!r.containsXz({c.x, c.z}) || c.y < r.baseY() || c.y > r.topY() || b.max.y <= sill) continue;
+        const float gap = side == 0   ? b.min.x - f.plane
+                          : side == 1 ? f.plane - b.max.x
+                          : side == 2 ? b.min.z - f.plane
+                                      : f.plane - b.max.z;
+        if (gap > kFurnitureReach) continue;
+        const float lo = f.alongZ ? b.min.z : b.min.x, hi = f.alongZ ? b.max.z : b.max.x;
+        blocked.push_back({lo - 0.1f, hi + 0.1f});
+    }
     Span best{};
     for (const Span& s : uncovered(f.from + kWall + kClearance, f.to - kWall - kClearance, blocked))
         if (s.to - s.from > best.to - best.from) best = s;
@@ -229,14 +243,27 @@ Span windowSpan(const HouseLayout& layout, const Room& r, int side) {
     return {c - width * 0.5f, c + width * 0.5f};
 }
 
+std::vector<Aabb> furnitureBoxes(const House& house) {
+    std::vector<Aabb> boxes;
+    for (const Ref<BoxCollider>& solid : house.furniture)
+        if (solid) boxes.push_back(solid->bounds());
+    // A flight of stairs against a wall hides a window there as a wardrobe would.
+    for (const Stairs& s : house.layout->stairs) {
+        const float y = levelY(s.floor);
+        boxes.push_back({{s.min.x, y, s.min.y}, {s.max.x, y + kStoreyHeight, s.max.y}});
+    }
+    return boxes;
+}
+
 }  // namespace house
 
 void addHouseTrims(Scene& scene, House& house) {
     const HouseLayout& layout = *house.layout;
     GameObject& group = scene.createObject("acabados", house.root.get());
+    const std::vector<Aabb> furniture = furnitureBoxes(house);
     for (const Room& r : layout.rooms) {
         if (r.skirting) addSkirting(scene, group, layout, r);
-        addWindows(scene, group, layout, r);
+        addWindows(scene, group, layout, r, furniture);
     }
     for (const Doorway& d : layout.doorways) {
         addDoorFrame(scene, group, layout, d);

@@ -1,7 +1,10 @@
 #pragma once
 // What makes the shells read as rooms: skirting boards, door frames and handles, a window in each
 // outside wall with the moon's cold light coming in, step edges, and a dim lamp over the main stairwell.
-// None of it has a collider and none of it stands in a doorway, so walking is as before.
+// None of it has a collider and none of it stands in a doorway, so walking is as before. Built
+// after the furniture, so that no window ends up behind a wardrobe.
+#include <vector>
+
 #include "content/house/House.hpp"
 
 namespace nw {
@@ -16,8 +19,12 @@ struct Span {
 };
 
 // Where a room's window goes on one side: the longest stretch of the side that faces the outside,
-// clear of doorways by a margin. None (from == to) when the side is all inside walls or too short.
-Span windowSpan(const HouseLayout& layout, const Room& r, int side);
+// clear of doorways by a margin and of any of the `obstacles` (furniture) standing against the wall
+// at the window's height. None (from == to) when the side is all inside walls or too short.
+Span windowSpan(const HouseLayout& layout, const Room& r, int side, const std::vector<Aabb>& obstacles = {});
+
+// The solid boxes of the house's furniture and its flights of stairs: what a window keeps clear of.
+std::vector<Aabb> furnitureBoxes(const House& house);
 
 inline constexpr float kWindowWidth = 1.0f, kWindowSill = 0.9f, kWindowHeight = 1.2f;
 

@@ -107,6 +107,32 @@ TEST_F(HouseTrimsTest, NoTrimHasAColliderOrStandsInADoorway) {
     EXPECT_GT(checked, 0);
 }
 
+// No piece of furniture stands in front of a window.
+TEST_F(HouseTrimsTest, NoWindowIsHiddenBehindFurniture) {
+    const std::vector<Aabb> furniture = house::furnitureBoxes(house);
+    ASSERT_FALSE(furniture.empty());
+    int windows = 0;
+    for (GameObject* w : trims().children()) {
+        if (w->name().rfind("ventana_", 0) != 0) continue;
+        for (GameObject* part : w->children()) {
+            if (part->name() != "cristal") continue;
+            ++windows;
+            const house::Room& r = *house.layout->room(w->name().substr(8));
+            // Half a metre into the room from the glass, from the sill to the top of the window.
+            const glm::vec3 glass = part->transform().position();
+            const glm::vec2 into = glm::normalize(r.center() - glm::vec2(glass.x, glass.z));
+            const glm::vec2 axis = std::abs(into.x) > std::abs(into.y) ? glm::vec2(glm::sign(into.x), 0)
+                                                                       : glm::vec2(0, glm::sign(into.y));
+            for (float y : {-0.5f, 0.0f, 0.5f}) {
+                const glm::vec3 front = glass + glm::vec3(axis.x, 0, axis.y) * 0.5f + glm::vec3(0, y, 0);
+                for (const Aabb& b : furniture)
+                    EXPECT_FALSE(b.contains(front)) << w->name() << " at " << front.x << "," << front.z;
+            }
+        }
+    }
+    EXPECT_GT(windows, 0);
+}
+
 // Each window throws a pale patch of moonlight on its own room's floor, and only there.
 TEST_F(HouseTrimsTest, MoonlightFallsInsideItsRoomAndTheStairwellKeepsALightInTheDark) {
     std::map<std::string, int> patches;
@@ -131,7 +157,7 @@ TEST_F(HouseTrimsTest, MoonlightFallsInsideItsRoomAndTheStairwellKeepsALightInTh
     for (const auto& r : house.layout->rooms) {
         int windows = 0;
         for (int side = 0; side < 4; ++side) {
-            const house::Span w = house::windowSpan(*house.layout, r, side);
+            const house::Span w = house::windowSpan(*house.layout, r, side, house::furnitureBoxes(house));
             windows += w.to > w.from;
         }
         EXPECT_EQ(patches[r.name], windows) << r.name;
