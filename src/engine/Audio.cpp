@@ -58,8 +58,9 @@ void AudioSource::play() {
     playing_ = true;
     startedAt_ = engine().time().time();
     engine().noteSoundStarted(*this);
-    if (AudioDevice* d = engine().audio()) d->play(*this);
+    // Placed first, so that its first samples already come from its side.
     if (spatial) engine().noteSpatialSound(*this);
+    if (AudioDevice* d = engine().audio()) d->play(*this);
 }
 
 void AudioSource::stop() {

@@ -61,7 +61,7 @@ public:
     virtual void play(const AudioSource& source) = 0;
     virtual void stop(const AudioSource& source) = 0;
     virtual void setPaused(bool /*paused*/) {}  // hold every playing sound where it is, or go on
-    // A spatial source's place, right after play() and once a frame while it plays.
+    // A spatial source's place: just before play(), and once a frame while it plays.
     virtual void place(const AudioSource& /*source*/, const SoundPlacement& /*placement*/) {}
     // How much the space around the listener rings (0 dry .. 1), whenever that changes.
     virtual void setReverb(float /*wet*/) {}

@@ -22,6 +22,8 @@ MixerAudio::Panning MixerAudio::panningOf(const SoundPlacement& placement) {
 
 void MixerAudio::place(const AudioSource& source, const SoundPlacement& placement) {
     if (!open_) return;
+    placing_ = &source;
+    placingAt_ = placement;
     const Panning pan = panningOf(placement);
     for (int ch = 0; ch < kChannels; ++ch) {
         if (owners_[static_cast<std::size_t>(ch)].get() != &source) continue;
@@ -123,17 +125,26 @@ void MixerAudio::play(const AudioSource& source) {
     if (!source.clip || source.clip->pcm().empty()) return;
     Mix_Chunk* chunk = chunkFor(source.clip);
     if (!chunk) return;
+    // A channel starts where its source was just placed, or in the middle at full loudness (the last
+    // sound it played may have been placed elsewhere). Held from the mixer's thread meanwhile, so that
+    // not one buffer is mixed from the wrong side.
+    const SoundPlacement at = placing_ == &source ? placingAt_ : SoundPlacement{};
+    placing_ = nullptr;
+    SDL_LockAudio();
     const int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return;
-    // A channel starts in the middle at full loudness: the last sound it played may have been placed.
-    if (outChannels_ >= 2) Mix_SetPanning(channel, 255, 255);
-    distanceGain_[static_cast<std::size_t>(channel)] = 1.0f;
-    Mix_Volume(channel, volumeOf(source, 1.0f));
-    owners_[static_cast<std::size_t>(channel)] = Ref<const AudioSource>(&source);
+    if (channel >= 0 && channel < kChannels) {
+        const Panning pan = panningOf(at);
+        if (outChannels_ >= 2) Mix_SetPanning(channel, pan.left, pan.right);
+        distanceGain_[static_cast<std::size_t>(channel)] = at.gain;
+        Mix_Volume(channel, volumeOf(source, at.gain));
+        owners_[static_cast<std::size_t>(channel)] = Ref<const AudioSource>(&source);
+    }
+    SDL_UnlockAudio();
 }
 
 void MixerAudio::update() {
     if (!open_) return;
+    placing_ = nullptr;  // a place is only for the play() that follows it in the same frame
     for (int ch = 0; ch < kChannels; ++ch) {
         Ref<const AudioSource>& owner = owners_[static_cast<std::size_t>(ch)];
         if (!Mix_Playing(ch)) continue;

@@ -61,6 +61,9 @@ private:
     std::unique_ptr<MixerReverb> reverb_;  // on the whole mix, when it is 16-bit stereo
     std::vector<Ref<const AudioSource>> owners_ = std::vector<Ref<const AudioSource>>(kChannels);
     std::vector<float> distanceGain_ = std::vector<float>(kChannels, 1.0f);
+    // The place of a source about to start: handed over before play() gives it a channel.
+    const AudioSource* placing_ = nullptr;
+    SoundPlacement placingAt_{};
 };
 
 }  // namespace nw

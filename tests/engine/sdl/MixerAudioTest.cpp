@@ -157,6 +157,15 @@ protected:
         std::error_code ec;
         std::filesystem::remove(out, ec);
     }
+    // Lets the disk driver write `seconds` of sound, however busy the machine (at most ten seconds).
+    void listen(double seconds) {
+        const auto bytes = static_cast<std::uintmax_t>(seconds * 44100.0 * 4.0);
+        for (int waited = 0; waited < 10000; waited += 20) {
+            std::error_code ec;
+            if (std::filesystem::file_size(out, ec) >= bytes && !ec) return;
+            SDL_Delay(20);
+        }
+    }
     // The summed loudness of each channel in what was written so far.
     std::pair<double, double> channelEnergy() {
         engine.setAudio(nullptr);
@@ -181,7 +190,7 @@ protected:
 TEST_F(MixerOutputTest, ASoundToTheListenersLeftIsLouderInTheLeftChannel) {
     speaker->transform().setPosition({-3, 1.6f, 0});
     speaker->play();
-    SDL_Delay(300);
+    listen(0.3);
     const auto [left, right] = channelEnergy();
     ASSERT_GT(left, 0.0) << "nothing was mixed";
     EXPECT_GT(left, right * 3.0);
@@ -191,7 +200,7 @@ TEST_F(MixerOutputTest, ASoundToTheListenersLeftIsLouderInTheLeftChannel) {
 TEST_F(MixerOutputTest, ASoundToTheRightIsLouderInTheRightChannel) {
     speaker->transform().setPosition({3, 1.6f, 0});
     speaker->play();
-    SDL_Delay(300);
+    listen(0.3);
     const auto [left, right] = channelEnergy();
     ASSERT_GT(right, 0.0) << "nothing was mixed";
     EXPECT_GT(right, left * 3.0);
