@@ -1,5 +1,6 @@
 // Nightwake: the game in a window, or the scenario runner with --headless.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -13,6 +14,7 @@
 
 #ifdef NW_HAVE_DEVICE
 #include "content/media/AppIcon.hpp"
+#include "content/media/Sounds.hpp"
 #include "engine/sdl/SdlDevice.hpp"
 #endif
 
@@ -40,7 +42,15 @@ void startLog(nw::Log& log, const nw::AppOptions& o) {
 
 int runHeadless(nw::Engine& engine, const nw::AppOptions& o) {
     nw::ScenarioRunner runner(engine, o.dt, std::cout);
+    if (o.stats)
+        runner.setFrameDriver([&engine](float dt) {
+            const auto started = std::chrono::steady_clock::now();
+            engine.frame(dt);
+            engine.frameBudget().noteFrame(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        });
     const nw::ScenarioResult r = runner.runFile(o.script);
+    if (o.stats) std::cout << "stats: " << engine.frameBudget().summary() << "\n";
     if (!r.ok) {
         std::cerr << "FAILED " << r.message << "\n";
         return kExitFailed;
@@ -96,7 +106,9 @@ int main(int argc, char** argv) {
     bool noVsync = false;
     app.add_flag("--no-vsync", noVsync, "Window: do not wait for the display between frames");
     app.add_flag("--stats", o.stats,
-                 "Window: print the time to the first frame, the median frame rate and peak memory");
+                 "Print the video driver and renderer, the time to the first frame, the median frame\n"
+                 "rate, peak memory, and the median and 99th percentile of logic, render and frame time\n"
+                 "(with --headless: the time figures only)");
     app.add_option("--ads", o.ads,
                    "Simulated ad SDK: the kinds ready, e.g. banner,video (both ready at once) or\n"
                    "banner,video@3 (the video from 3 s of game time on); kinds: banner, interstitial,\n"
@@ -151,6 +163,8 @@ int main(int argc, char** argv) {
         return runHeadless(engine, o);
     }
 #ifdef NW_HAVE_DEVICE
+    // The clips' samples are made (or read back) beside the window's start, not in its way.
+    nw::media::prepareSounds(nw::Paths::defaultCache() + "/sounds", NW_VERSION);
     return nw::runSdlGame(engine, deviceOptions(o));
 #else
     std::cerr << "this build has no window device; run with --headless --script FILE\n";

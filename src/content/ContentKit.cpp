@@ -1,5 +1,7 @@
 #include "content/ContentKit.hpp"
 
+#include <algorithm>
+
 #include "engine/Physics.hpp"
 
 namespace nw::kit {
@@ -57,6 +59,12 @@ AudioSource& sound(Scene& scene, const std::string& name, AudioClipRef clip, Gam
     return s;
 }
 
+AudioSource& placeSound(AudioSource& source, glm::vec3 at) {
+    source.transform().setPosition(at);
+    source.spatial = true;
+    return source;
+}
+
 GameObject& meshPart(Scene& scene, const std::string& name, GameObject* parent, glm::vec3 at,
                      MeshRenderer::Shape shape, glm::vec3 size, glm::vec4 color, float emissive) {
     GameObject& o = scene.createObject(name, parent);
@@ -67,6 +75,28 @@ GameObject& meshPart(Scene& scene, const std::string& name, GameObject* parent, 
     m.color = color;
     m.emissive = emissive;
     return o;
+}
+
+// Only a small thing (a pill, a key, a glass) gets the halo, a faint sphere a little larger than it,
+// so that it shows from the door; on anything larger a sphere reads as a glass dome, and the surface's
+// own glow is enough.
+OfferHighlight& highlightOffer(Scene& scene, GameObject& thing, const Offer& offer) {
+    constexpr float kSmallMetres = 0.15f;
+    auto* mesh = thing.getComponent<MeshRenderer>();
+    if (!mesh) throw NullReference("the offered thing '" + thing.name() + "' has no surface to light");
+    const float largest = std::max({mesh->size.x, mesh->size.y, mesh->size.z});
+    MeshRenderer* halo = nullptr;
+    if (largest < kSmallMetres)
+        halo = meshPart(scene, thing.name() + "_brillo", &thing, mesh->offset, MeshRenderer::Shape::Sphere,
+                        glm::vec3(std::max(largest * 1.8f, 0.18f)), {1.0f, 0.92f, 0.72f, 0.0f}, 1.0f)
+                   .getComponent<MeshRenderer>();
+    auto& h = thing.addComponent<OfferHighlight>();
+    h.mesh = Ref<MeshRenderer>(*mesh);
+    if (halo) h.halo = Ref<MeshRenderer>(*halo);
+    if (offer.prompt) h.offer = Ref<GameObject>(*offer.prompt);
+    if (offer.calling) h.calling = Ref<AudioSource>(*offer.calling);
+    if (offer.use) alsoOnPress(*offer.use, h, &OfferHighlight::Taken);
+    return h;
 }
 
 }  // namespace nw::kit

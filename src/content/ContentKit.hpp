@@ -13,6 +13,7 @@
 #include "engine/Render.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Ui.hpp"
+#include "interaction/OfferHighlight.hpp"
 
 namespace nw::kit {
 
@@ -107,5 +108,19 @@ GameObject& meshPart(Scene& scene, const std::string& name, GameObject* parent, 
 // A sound source on an object of its own (under `parent` if given), so it outlives what started it.
 AudioSource& sound(Scene& scene, const std::string& name, AudioClipRef clip, GameObject* parent = nullptr,
                    bool loop = false);
+
+// Things to take: a soft highlight on what a prompt offers. `prompt` and `calling` hold it back
+// until the offer is open (the prompt object active, the sound playing); the press of `use` ends it
+// (for what stays where it lies once used, like a note that was read).
+struct Offer {
+    GameObject* prompt = nullptr;
+    AudioSource* calling = nullptr;
+    Button* use = nullptr;
+};
+OfferHighlight& highlightOffer(Scene& scene, GameObject& thing, const Offer& offer = {});
+
+// Makes a source heard from `at` (world metres), panned and quietened as the player moves, rather than
+// from nowhere.
+AudioSource& placeSound(AudioSource& source, glm::vec3 at);
 
 }  // namespace nw::kit

@@ -61,13 +61,14 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
                                {Row::LookSensitivity, TextId::SettingsLookSensitivity, true, "LookSensitivity"},
                                {Row::InvertLook, TextId::SettingsInvertLook, false, "InvertLook"},
                                {Row::Brightness, TextId::SettingsBrightness, true, "Brightness"},
+                               {Row::RenderScale, TextId::SettingsRenderScale, true, "RenderScale"},
                                {Row::Captions, TextId::SettingsCaptions, false, "Captions"}};
     if (kDesktop) {
         lines.push_back({Row::Fullscreen, TextId::SettingsFullscreen, false, "Fullscreen"});
         lines.push_back({Row::MouseLook, TextId::SettingsMouseLook, false, "MouseLook"});
     }
     float y = 470;
-    constexpr float kRowHeight = 46;
+    constexpr float kRowHeight = 42;  // nine rows and the walking keys above the back button
     for (const Line& l : lines) {
         const std::string base = std::string("Settings_") + l.name;
         Text& name = ui::label(scene, col, base, {190, y}, {370, 40}, "", 24, kInk);

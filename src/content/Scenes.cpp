@@ -23,6 +23,11 @@ void registerScenes(Engine& engine) {
         if (!engine.hasScene(later)) engine.registerScene(later, buildChapterPlaceholderScene);
     engine.registerScene("DeviceTest", buildDeviceTestScene);
     engine.registerScene("HouseNight", buildHouseNightScene);
+    // Rooms and figures: the dark house with Ana and the woman shown, for pictures of them.
+    engine.registerScene("HouseFigures", buildHouseFiguresScene);
+    // Figures: the people and the teddy side by side, to judge their look.
+    engine.registerScene("Figures", buildFiguresScene);
+    engine.registerScene("FiguresNight", buildFiguresNightScene);
     // Screenshot key: every scene with a camera; the turn-sideways line: every scene.
     engine.setSceneDressing([](Scene& scene) {
         addScreenshotKey(scene);

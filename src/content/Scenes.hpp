@@ -25,5 +25,9 @@ void buildScene5(Scene& scene);
 void buildChapterPlaceholderScene(Scene& scene);
 void buildDeviceTestScene(Scene& scene);  // the window device's own check
 void buildHouseNightScene(Scene& scene);  // the dark house, flashlight on: measured in the window
+// Figures: side by side under a lamp, and by the flashlight alone.
+void buildFiguresScene(Scene& scene);
+void buildFiguresNightScene(Scene& scene);
+void buildHouseFiguresScene(Scene& scene);  // the dark house with Ana and the woman shown
 
 }  // namespace nw

@@ -1,8 +1,10 @@
 #include "engine/Engine.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/Audio.hpp"
+#include "engine/Transform.hpp"
 #include "engine/Ui.hpp"
 
 namespace nw {
@@ -56,13 +58,61 @@ void Engine::noteSoundStarted(AudioSource& source) {
     soundsStarted_.emplace_back(&source);
 }
 
+void Engine::noteSpatialSound(AudioSource& source) {
+    if (std::none_of(spatialPlaying_.begin(), spatialPlaying_.end(),
+                     [&](const Ref<AudioSource>& s) { return s.get() == &source; }))
+        spatialPlaying_.emplace_back(&source);
+    if (scene_) placeSound(source, listenerIn(*scene_));
+}
+
+void Engine::placeSound(const AudioSource& source, const Transform* ears) {
+    if (!audio_) return;
+    // No listener (a screen without a camera): heard as it is, in the middle.
+    const SoundPlacement p =
+        ears ? nw::placeSound({ears->position(), ears->right(), ears->forward()},
+                              source.transform().position(), source.nearMetres, source.farMetres)
+             : SoundPlacement{};
+    audio_->place(source, p);
+}
+
+void Engine::placeSounds() {
+    std::erase_if(spatialPlaying_, [](const Ref<AudioSource>& s) { return !s || !s->isPlaying(); });
+    if (!scene_ || (spatialPlaying_.empty() && reverbZones_.empty() && reverb_ == 0.0f)) return;
+    const Transform* ears = listenerIn(*scene_);
+    for (const Ref<AudioSource>& s : spatialPlaying_) placeSound(*s, ears);
+    updateReverb(ears);
+}
+
+void Engine::noteReverbZone(ReverbZone& zone) {
+    reverbZones_.emplace_back(&zone);
+}
+
+void Engine::updateReverb(const Transform* ears) {
+    std::erase_if(reverbZones_, [](const Ref<ReverbZone>& z) { return !z; });
+    float wet = 0.0f;
+    for (const Ref<ReverbZone>& z : reverbZones_)
+        if (ears && z->isActiveAndEnabled() && z->region.contains(ears->position()))
+            wet = std::max(wet, z->wet);
+    if (wet == reverb_) return;
+    reverb_ = wet;
+    if (audio_) audio_->setReverb(wet);
+}
+
 void Engine::requestQuit() {
     quitRequested_ = true;
     log_.write("Quit requested");
 }
 
+namespace {
+double secondsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+}  // namespace
+
 void Engine::frame(float dt) {
     if (!scene_) return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point started = Clock::now();
     // Pausing takes effect from the next frame: the frame that paused has run with its time.
     const bool paused = paused_;
     time_.advance(dt, paused);
@@ -83,12 +133,15 @@ void Engine::frame(float dt) {
     s.runUpdates(paused);
     s.runRoutines(paused);
     s.runLateUpdates(paused);
+    placeSounds();
+    const Clock::time_point renderStarted = Clock::now();
     if (render_) {
         render_(s);
     } else {
         for (Camera* cam : s.cameras())
             if (cam->isActiveAndEnabled()) s.runPostRender(cam->gameObject());
     }
+    const Clock::time_point renderEnded = Clock::now();
     s.flushDestroyed();
     input_.endFrame();
     soundsStarted_.clear();
@@ -97,6 +150,8 @@ void Engine::frame(float dt) {
         pending_.clear();
         loadSceneNow(next);
     }
+    budget_.noteRender(secondsBetween(renderStarted, renderEnded));
+    budget_.noteLogic(secondsBetween(started, renderStarted) + secondsBetween(renderEnded, Clock::now()));
 }
 
 void Engine::processInput() {

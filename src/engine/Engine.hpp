@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/DeviceSettings.hpp"
+#include "engine/FrameBudget.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Paths.hpp"
@@ -22,6 +23,7 @@ namespace nw {
 
 class AudioDevice;
 class AudioSource;
+class ReverbZone;
 
 #if defined(__ANDROID__) || (defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
 inline constexpr bool kDesktop = false;
@@ -66,6 +68,8 @@ public:
     // --- one frame: start-ups, physics, input, update, routines, late update, render, flush, load ---
     void frame(float dt);
     static constexpr float kFixedStep = 0.02f;
+    // Each frame's logic and render time (the device adds the whole frame's): --stats reads it.
+    FrameBudget& frameBudget() { return budget_; }
 
     // --- pause: game time stands still; only components that run while paused think ---
     // Paused, a frame runs no physics and no other component's start, update or routine, and the
@@ -90,11 +94,17 @@ public:
     Screen& screen() { return screen_; }
     DeviceSettings& deviceSettings() { return deviceSettings_; }
     AudioDevice* audio() const { return audio_; }
-    void setAudio(AudioDevice* device) { audio_ = device; }
+    void setAudio(AudioDevice* device) {
+        audio_ = device;
+        reverb_ = 0.0f;  // a new device starts dry
+    }
     void setRenderHook(RenderHook hook) { render_ = std::move(hook); }
     // The sounds started this frame so far (captions of sounds read them in their late update).
     const std::vector<Ref<AudioSource>>& soundsStarted() const { return soundsStarted_; }
     void noteSoundStarted(AudioSource& source);
+    // A spatial source that started: placed for the device now, and after every late update while it plays.
+    void noteSpatialSound(AudioSource& source);
+    void noteReverbZone(ReverbZone& zone);
 
     std::shared_ptr<RenderTarget> getTemporaryTarget(int width, int height, int depthBits);
     void releaseTemporaryTarget(const std::shared_ptr<RenderTarget>& target);
@@ -105,6 +115,9 @@ public:
 
 private:
     void processInput();
+    void placeSounds();
+    void updateReverb(const Transform* ears);
+    void placeSound(const AudioSource& source, const Transform* ears);
     void dispatchPointer(const InputEvent& e);
     GameObject* hitTest(glm::vec2 screenPos) const;
     void logFailure(const char* where, const Component* c, const char* what) noexcept;
@@ -128,7 +141,11 @@ private:
     AudioDevice* audio_ = nullptr;
     RenderHook render_;
     std::vector<Ref<AudioSource>> soundsStarted_;
+    std::vector<Ref<AudioSource>> spatialPlaying_;
+    std::vector<Ref<ReverbZone>> reverbZones_;
+    float reverb_ = 0.0f;  // what the device was last told
     float physicsDebt_ = 0.0f;
+    FrameBudget budget_;
     std::map<int, Ref<Component>> pointerTargets_;  // pointer id -> element it pressed
 };
 

@@ -37,6 +37,10 @@ std::string Paths::defaultPersistentData() {
     return xdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
+std::string Paths::defaultCache() {
+    return xdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
 std::string Paths::defaultLogFile() {
     return xdgFolder("XDG_STATE_HOME", ".local/state") + "/nightwake.log";
 }

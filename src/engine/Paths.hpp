@@ -16,6 +16,8 @@ struct Paths {
 
     // $XDG_DATA_HOME/nightwake, or ~/.local/share/nightwake.
     static std::string defaultPersistentData();
+    // $XDG_CACHE_HOME/nightwake, or ~/.cache/nightwake: what the game can make again if it is lost.
+    static std::string defaultCache();
     // $XDG_STATE_HOME/nightwake/nightwake.log, or ~/.local/state/nightwake/nightwake.log.
     static std::string defaultLogFile();
     // The game's data, found from where the executable is: data/ beside it in a build folder,

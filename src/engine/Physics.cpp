@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -48,20 +49,24 @@ namespace {
 constexpr float kSkin = 0.001f;
 }
 
+void CharacterController::blockingAt(const Aabb& box, const std::vector<Aabb>& before,
+                                     std::vector<Aabb>& out) {
+    out.clear();
+    scene().physics().solidsOverlapping(box, this, out);
+    std::erase_if(out, [&](const Aabb& b) {
+        return std::any_of(before.begin(), before.end(),
+                           [&](const Aabb& o) { return o.min == b.min && o.max == b.max; });
+    });
+}
+
 glm::vec3 CharacterController::resolveAxis(glm::vec3 pos, int axis, float delta, bool allowStep) {
     if (delta == 0.0f) return pos;
-    Physics& physics = scene().physics();
-    std::vector<Aabb> before, hits;
-    physics.solidsOverlapping(boundsAt(pos), this, before);  // already inside: let it walk out
+    before_.clear();
+    scene().physics().solidsOverlapping(boundsAt(pos), this, before_);  // already inside: let it walk out
     glm::vec3 target = pos;
     target[axis] += delta;
-    physics.solidsOverlapping(boundsAt(target), this, hits);
-    auto blocking = [&](const Aabb& b) {
-        return std::none_of(before.begin(), before.end(),
-                            [&](const Aabb& o) { return o.min == b.min && o.max == b.max; });
-    };
-    hits.erase(std::remove_if(hits.begin(), hits.end(), [&](const Aabb& b) { return !blocking(b); }),
-               hits.end());
+    blockingAt(boundsAt(target), before_, hits_);
+    const std::vector<Aabb>& hits = hits_;
     if (hits.empty()) return target;
 
     const float feet = boundsAt(pos).min.y;
@@ -71,12 +76,8 @@ glm::vec3 CharacterController::resolveAxis(glm::vec3 pos, int axis, float delta,
         if (top - feet <= stepOffset) {
             glm::vec3 lifted = target;
             lifted.y += top - feet + kSkin;
-            std::vector<Aabb> above;
-            physics.solidsOverlapping(boundsAt(lifted), this, above);
-            above.erase(
-                std::remove_if(above.begin(), above.end(), [&](const Aabb& b) { return !blocking(b); }),
-                above.end());
-            if (above.empty()) return lifted;
+            blockingAt(boundsAt(lifted), before_, above_);
+            if (above_.empty()) return lifted;
         }
     }
     // Stop just short of the nearest face: the rest of the motion is lost on this axis (the slide
@@ -133,15 +134,182 @@ void CharacterController::simpleMove(glm::vec3 v) {
     move(glm::vec3(v.x * dt, -fallSpeed_ * dt, v.z * dt));
 }
 
+namespace {
+std::uint64_t cellKey(int x, int y, int z) {
+    auto bits = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) & 0x1fffffu); };
+    return bits(x) << 42 | bits(y) << 21 | bits(z);
+}
+constexpr float kLargestCellIndex = 1 << 20;  // 21 bits, signed
+}  // namespace
+
 void Physics::add(Collider& c) {
-    colliders_.push_back(&c);
-    if (auto* m = dynamic_cast<CharacterController*>(&c)) movers_.push_back(m);
+    int slot;
+    if (free_.empty()) {
+        slot = static_cast<int>(entries_.size());
+        entries_.emplace_back();
+    } else {
+        slot = free_.back();
+        free_.pop_back();
+        entries_[static_cast<std::size_t>(slot)] = Entry{};
+    }
+    Entry& e = entries_[static_cast<std::size_t>(slot)];
+    e.collider = &c;
+    e.order = added_++;
+    // The one type test: the kind is kept, so no per-frame loop asks again.
+    e.mover = dynamic_cast<CharacterController*>(&c) != nullptr;
+    e.box = dynamic_cast<const BoxCollider*>(&c);
+    c.slot_ = slot;
+    if (e.mover) {
+        movers_.push_back(static_cast<CharacterController*>(&c));
+        return;
+    }
+    byTransform_[&c.transform()].push_back(slot);
+    c.transform().watchers_++;
+    e.queued = true;
+    moved_.push_back(slot);
 }
 
 void Physics::remove(Collider& c) {
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
-    movers_.erase(std::remove(movers_.begin(), movers_.end(), &c), movers_.end());
+    const int slot = c.slot_;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= entries_.size() ||
+        entries_[static_cast<std::size_t>(slot)].collider != &c)
+        return;
+    Entry& e = entries_[static_cast<std::size_t>(slot)];
+    if (e.mover) {
+        movers_.erase(std::remove(movers_.begin(), movers_.end(), &c), movers_.end());
+    } else {
+        unplace(slot);
+        if (auto it = byTransform_.find(&c.transform()); it != byTransform_.end()) {
+            std::erase(it->second, slot);
+            if (it->second.empty()) byTransform_.erase(it);
+        }
+        c.transform().watchers_--;
+        std::erase(moved_, slot);
+    }
+    e = Entry{};
+    c.slot_ = -1;
+    free_.push_back(slot);
     dropContacts(c);
+}
+
+void Physics::noteMoved(const Transform& t) {
+    const auto it = byTransform_.find(&t);
+    if (it == byTransform_.end()) return;
+    for (int slot : it->second) {
+        Entry& e = entries_[static_cast<std::size_t>(slot)];
+        if (e.queued) continue;
+        e.queued = true;
+        moved_.push_back(slot);
+    }
+}
+
+bool Physics::cellRange(const Aabb& box, glm::ivec3& lo, glm::ivec3& hi) const {
+    const glm::vec3 a = glm::floor(box.min / kCellMetres), b = glm::floor(box.max / kCellMetres);
+    long cells = 1;
+    for (int i = 0; i < 3; ++i) {
+        // Also false for NaN.
+        if (!(a[i] >= -kLargestCellIndex && b[i] < kLargestCellIndex && a[i] <= b[i])) return false;
+        lo[i] = static_cast<int>(a[i]);
+        hi[i] = static_cast<int>(b[i]);
+        cells *= hi[i] - lo[i] + 1;
+        if (cells > kMaxCellsPerBox) return false;
+    }
+    return true;
+}
+
+void Physics::place(int slot) {
+    Entry& e = entries_[static_cast<std::size_t>(slot)];
+    e.placed = true;
+    if (e.box) {
+        e.boxCenter = e.box->center;
+        e.boxSize = e.box->size;
+    }
+    e.wide = !cellRange(e.collider->bounds(), e.lo, e.hi);
+    if (e.wide) {
+        wide_.push_back(slot);
+        return;
+    }
+    for (int x = e.lo.x; x <= e.hi.x; ++x)
+        for (int y = e.lo.y; y <= e.hi.y; ++y)
+            for (int z = e.lo.z; z <= e.hi.z; ++z) cells_[cellKey(x, y, z)].push_back(slot);
+}
+
+void Physics::unplace(int slot) {
+    Entry& e = entries_[static_cast<std::size_t>(slot)];
+    if (!e.placed) return;
+    e.placed = false;
+    if (e.wide) {
+        std::erase(wide_, slot);
+        return;
+    }
+    for (int x = e.lo.x; x <= e.hi.x; ++x)
+        for (int y = e.lo.y; y <= e.hi.y; ++y)
+            for (int z = e.lo.z; z <= e.hi.z; ++z) {
+                const auto it = cells_.find(cellKey(x, y, z));
+                if (it == cells_.end()) continue;
+                std::erase(it->second, slot);
+                if (it->second.empty()) cells_.erase(it);
+            }
+}
+
+void Physics::refresh() {
+    for (std::size_t i = 0; i < moved_.size(); ++i) {
+        const int slot = moved_[i];
+        Entry& e = entries_[static_cast<std::size_t>(slot)];
+        e.queued = false;
+        if (!e.collider) continue;
+        unplace(slot);
+        place(slot);
+    }
+    moved_.clear();
+}
+
+void Physics::findResized() {
+    // Bitwise: a NaN centre that stays NaN is no change.
+    auto same = [](const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.box || !e.placed || e.queued) continue;
+        if (same(e.box->center, e.boxCenter) && same(e.box->size, e.boxSize)) continue;
+        e.queued = true;
+        moved_.push_back(static_cast<int>(i));
+    }
+}
+
+template <class Fn>
+void Physics::visit(const Aabb& region, Fn&& fn) {
+    refresh();
+    const unsigned long query = ++queries_;
+    auto look = [&](int slot) {
+        Entry& e = entries_[static_cast<std::size_t>(slot)];
+        if (e.seen == query) return;
+        e.seen = query;
+        Collider* c = e.collider;
+        if (!c->live()) return;
+        const Aabb b = c->bounds();
+        // A box resized in place since it was placed: place it where it now is.
+        glm::ivec3 lo, hi;
+        if (!e.wide && !e.queued && (!cellRange(b, lo, hi) || lo != e.lo || hi != e.hi)) {
+            e.queued = true;
+            moved_.push_back(slot);
+        }
+        if (b.overlaps(region)) fn(slot, b);
+    };
+    for (int slot : wide_) look(slot);
+    glm::ivec3 lo, hi;
+    if (!cellRange(region, lo, hi)) {
+        // A region too large for the grid (or not finite): look at everything.
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].collider && !entries_[i].mover) look(static_cast<int>(i));
+        return;
+    }
+    for (int x = lo.x; x <= hi.x; ++x)
+        for (int y = lo.y; y <= hi.y; ++y)
+            for (int z = lo.z; z <= hi.z; ++z) {
+                const auto it = cells_.find(cellKey(x, y, z));
+                if (it == cells_.end()) continue;
+                for (int slot : it->second) look(slot);
+            }
 }
 
 void Physics::dropContacts(Collider& c) {
@@ -149,12 +317,11 @@ void Physics::dropContacts(Collider& c) {
     contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), involves), contacts_.end());
 }
 
-void Physics::solidsOverlapping(const Aabb& region, const Collider* except, std::vector<Aabb>& out) const {
-    for (Collider* c : colliders_) {
-        if (c == except || c->isTrigger || !c->live() || dynamic_cast<CharacterController*>(c)) continue;
-        const Aabb b = c->bounds();
-        if (b.overlaps(region)) out.push_back(b);
-    }
+void Physics::solidsOverlapping(const Aabb& region, const Collider* except, std::vector<Aabb>& out) {
+    visit(region, [&](int slot, const Aabb& b) {
+        const Collider* c = entries_[static_cast<std::size_t>(slot)].collider;
+        if (c != except && !c->isTrigger) out.push_back(b);
+    });
 }
 
 namespace {
@@ -173,18 +340,32 @@ void deliver(Collider& to, Collider& other, void (Component::*hook)(Collider&)) 
 }  // namespace
 
 void Physics::step() {
+    findResized();
     next_.clear();
     for (CharacterController* m : movers_) {
         if (!m->live()) continue;
         const Aabb mb = m->bounds();
         const GameObject* self = &m->gameObject();
-        for (Collider* c : colliders_) {
-            if (!c->isTrigger || c == m || &c->gameObject() == self || !c->live()) continue;
-            if (c->bounds().overlaps(mb)) next_.emplace_back(Ref<Collider>(m), Ref<Collider>(c));
-        }
+        found_.clear();
+        visit(mb, [&](int slot, const Aabb&) {
+            const Collider* c = entries_[static_cast<std::size_t>(slot)].collider;
+            if (c->isTrigger && &c->gameObject() != self) found_.push_back(slot);
+        });
+        // A mover that is itself a trigger volume, met by another mover.
+        for (CharacterController* other : movers_)
+            if (other != m && other->isTrigger && &other->gameObject() != self && other->live() &&
+                other->bounds().overlaps(mb))
+                found_.push_back(other->slot_);
+        // In the order the volumes were added, as a scan of every collider would meet them.
+        std::sort(found_.begin(), found_.end(), [&](int a, int b) {
+            return entries_[static_cast<std::size_t>(a)].order < entries_[static_cast<std::size_t>(b)].order;
+        });
+        for (int slot : found_)
+            next_.emplace_back(Ref<Collider>(m),
+                               Ref<Collider>(entries_[static_cast<std::size_t>(slot)].collider));
     }
     auto same = [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; };
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered, stayed, left;
+    std::vector<Pair> entered, stayed, left;
     for (const auto& p : next_) {
         bool known =
             std::any_of(contacts_.begin(), contacts_.end(), [&](const auto& q) { return same(p, q); });

@@ -24,6 +24,9 @@ public:
     glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
     float fogDensity = 0.12f;
     std::shared_ptr<RenderTarget> targetTexture;  // null: draw to the screen
+    // The look of a screen camera at night: 0..1 each, none by default.
+    float vignette = 0.0f;  // darker towards the corners
+    float grain = 0.0f;     // film grain's swing, in colour units (a few hundredths is light)
 };
 
 class Light final : public Component {
@@ -35,6 +38,7 @@ public:
     float range = 6.0f;
     float spotAngle = 45.0f;  // full cone angle, degrees
     Aabb region{};            // world box it may light (a room: no light through its walls); empty: anywhere
+    bool castsShadows = false;  // a spot light: shapes hide what is behind them (one such light is shadowed)
 };
 
 // A square picture laid on a shape's faces, repeating every `tileMetres` in the world whatever the
@@ -47,10 +51,10 @@ struct SurfaceTexture {
 };
 using SurfaceTextureRef = std::shared_ptr<const SurfaceTexture>;
 
-// A simple model: a box, cylinder or sphere of a size and colour, placed by the object's transform.
+// A simple model: a box, cylinder, sphere or cone of a size and colour, placed by the object's transform.
 class MeshRenderer final : public Component {
 public:
-    enum class Shape { Box, Cylinder, Sphere };
+    enum class Shape { Box, Cylinder, Sphere, Cone };
     Shape shape = Shape::Box;
     glm::vec3 size{1.0f};
     glm::vec3 offset{0.0f};

@@ -5,6 +5,7 @@
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 
 namespace nw {
 
@@ -32,6 +33,7 @@ glm::vec3 Transform::toEuler(glm::quat q) {
 void Transform::changed() {
     dirty_ = true;
     ++version_;
+    if (watchers_ > 0) owner_.scene().physics().noteMoved(*this);
     for (GameObject* child : owner_.children()) child->transform().changed();
 }
 

@@ -60,7 +60,9 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
     mutable unsigned version_ = 1;
+    unsigned watchers_ = 0;  // colliders on this object: the scene's physics hears of each change
     friend class GameObject;
+    friend class Physics;
 };
 
 }  // namespace nw

@@ -19,6 +19,8 @@ void PlayerSettings::clampToRange() {
     effectsVolume = std::clamp(effectsVolume, 0.0f, 1.0f);
     lookSensitivity = std::clamp(lookSensitivity, kMinSensitivity, kMaxSensitivity);
     brightness = std::clamp(brightness, kMinBrightness, kMaxBrightness);
+    renderScale = std::isfinite(renderScale) ? std::clamp(renderScale, kMinRenderScale, kMaxRenderScale)
+                                             : kMaxRenderScale;
     for (std::string& k : moveKeys)
         if (k.empty() || k.size() > 32) k = "?";
 }
@@ -39,7 +41,8 @@ std::string toJson(const PlayerSettings& s) {
                               {"captions", s.captions},
                               {"fullscreen", s.fullscreen},
                               {"mouseLook", s.mouseLook},
-                              {"moveKeys", s.moveKeys}};
+                              {"moveKeys", s.moveKeys},
+                              {"renderScale", hundredths(s.renderScale)}};
     return j.dump(2) + "\n";
 }
 
@@ -60,6 +63,7 @@ bool fromJson(const std::string& text, PlayerSettings& out, std::string& error) 
         take("fullscreen", s.fullscreen);
         take("mouseLook", s.mouseLook);
         take("moveKeys", s.moveKeys);
+        take("renderScale", s.renderScale);
     } catch (const nlohmann::json::exception& e) {
         return (error = e.what()), false;
     }
@@ -115,6 +119,7 @@ void SettingsStore::applyTo(Engine& engine) const {
     d.gamma = values_.brightness;
     d.fullscreen = values_.fullscreen;
     d.mouseLook = values_.mouseLook;
+    d.renderScale = values_.renderScale;
     engine.input().setMoveKeys(values_.moveKeys);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The player's settings and their file, $XDG_CONFIG_HOME/nightwake/settings.json: loudness, the look,
-// brightness, captions, the window and the walking keys. A missing or unreadable file gives the
+// brightness, captions, the window, the walking keys and the 3D view's resolution. A missing or unreadable file gives the
 // defaults and one log line; an unreadable one is kept aside as settings.json.corrupt, so nothing the
 // player wrote is lost. Every write replaces the file in one step.
 #include <array>
@@ -14,6 +14,7 @@ class Log;
 struct PlayerSettings {
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 4.0f;
     static constexpr float kMinBrightness = 0.5f, kMaxBrightness = 2.5f;
+    static constexpr float kMinRenderScale = 0.5f, kMaxRenderScale = 1.0f;
 
     float masterVolume = 1.0f;     // 0..1
     float effectsVolume = 1.0f;    // 0..1
@@ -23,6 +24,7 @@ struct PlayerSettings {
     bool captions = true;          // bracketed lines for the sounds that matter
     bool fullscreen = false;       // desktop window
     bool mouseLook = false;        // desktop: the captured mouse turns the view
+    float renderScale = 1.0f;      // 0.5..1: the 3D view's share of the screen's resolution
     std::array<std::string, 4> moveKeys{"w", "a", "s", "d"};  // forward, left, back, right, by place
 
     bool operator==(const PlayerSettings&) const = default;

@@ -159,6 +159,7 @@ constexpr Entry kSpanish[] = {
     {TextId::SettingsOff, "NO"},
     {TextId::SettingsBack, "VOLVER"},
     {TextId::SettingsBrightnessHint, "Súbelo hasta que se vean todos los cuadros"},
+    {TextId::SettingsRenderScale, "Resolución 3D"},  // the 3D view's resolution setting
     {TextId::LookPadHint, "Arrastra aquí para mirar"},
     {TextId::CaptionPhoneRinging, "[teléfono sonando]"},
     {TextId::CaptionDoorSlam, "[un portazo]"},

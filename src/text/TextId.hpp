@@ -168,6 +168,8 @@ enum class TextId : std::size_t {
     CaptionGlassBreak,
     CaptionKnock,
     CaptionRunningSteps,
+    // The 3D view's resolution setting.
+    SettingsRenderScale,
 
     // --- screen shape
     TurnSideways,

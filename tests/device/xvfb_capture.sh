@@ -56,6 +56,10 @@ rc=0
 wait "$pid" || rc=$?
 cat "$work/close.log" | grep -v ALSA || true
 [ "$rc" -eq 0 ] || { echo "closing the window ended the game with exit code $rc"; exit 1; }
+# --stats names the video driver (benchmarks refuse figures from any but x11) and the frame budget.
+grep -q '^stats: video=x11 renderer=.' "$work/close.log" || { echo "--stats did not name the x11 driver"; exit 1; }
+budget='^stats: budget frames=[0-9]+( [a-z]+-ms median=[0-9.]+ p99=[0-9.]+){3} mean=[0-9.]+$'
+grep -Eq "$budget" "$work/close.log" || { echo "--stats printed no frame budget line"; exit 1; }
 
 # With the system's own sound (no dummy driver): on a machine without a sound card the game says so in
 # one line, and the sound library's own lines go to the log, not the terminal.

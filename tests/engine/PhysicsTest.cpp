@@ -1,6 +1,7 @@
 // Trigger volumes and the character controller in a box world.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,124 @@ TEST_F(PhysicsTest, ADoorSwungOpenByItsAnimatorNoLongerBlocksTheDoorway) {
     }
     EXPECT_GT(player->transform().position().z, 3.0f);
     EXPECT_FLOAT_EQ(anim->openness(), 1.0f);
+}
+
+// The broad phase: a move or a step must meet exactly the colliders a scan of all of them would meet,
+// wherever they stand, however they got there, and in the same order.
+
+// A wall the character walks into along +x from x = 0: where it stops.
+float walkInto(CharacterController& cc, GameObject& player) {
+    player.transform().setPosition({0, 0, 0});
+    for (int i = 0; i < 60; ++i) cc.move({0.05f, 0, 0});  // no frame between: no physics step either
+    return player.transform().position().x;
+}
+
+TEST_F(PhysicsTest, ASolidMovedBetweenStepsBlocksAtItsNewPlaceOnlyWhetherItOrItsParentMoved) {
+    Ref<GameObject> holder, wall;
+    world([&](Scene& s) {
+        GameObject& h = s.createObject("holder");
+        GameObject& w = s.createObject("wall", &h);
+        w.addComponent<BoxCollider>().size = {0.2f, 3, 3};  // sized after it was added, as builders do
+        w.transform().setLocalPosition({30, 1.5f, 0});
+        holder = Ref<GameObject>(h);
+        wall = Ref<GameObject>(w);
+    });
+    frames(1);
+    EXPECT_NEAR(walkInto(*cc, *player), 3.0f, 1e-3f);  // far away: nothing in the way
+    wall->transform().setLocalPosition({2, 1.5f, 0});  // into the path, cells away from where it stood
+    EXPECT_LT(walkInto(*cc, *player), 2 - 0.1f - 0.3f + 0.01f);
+    holder->transform().setLocalPosition({0, 0, 10});  // its parent takes it out of the path again
+    EXPECT_NEAR(walkInto(*cc, *player), 3.0f, 1e-3f);
+    holder->transform().setLocalPosition({-0.5f, 0, 0});  // and back: at x = 1.5 now
+    EXPECT_LT(walkInto(*cc, *player), 1.5f - 0.1f - 0.3f + 0.01f);
+    engine.scene()->destroy(*wall);
+    frames(1);
+    EXPECT_NEAR(walkInto(*cc, *player), 3.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, AVolumeMovedOntoTheStandingPlayerEntersAndOneAddedDuringPlayToo) {
+    world();
+    frames(3);
+    volume->transform().setPosition({0, 1, 0});  // from x = 5 onto the player
+    frames(3);
+    volume->transform().setPosition({-40, 1, 0});
+    frames(3);
+    Ref<TriggerLog> late;
+    GameObject& v = engine.scene()->createObject("late volume");
+    v.transform().setLocalPosition({0, 1, 0});
+    auto& b = v.addComponent<BoxCollider>();
+    b.isTrigger = true;
+    b.size = {1, 1, 1};
+    late = Ref<TriggerLog>(v.addComponent<TriggerLog>());
+    frames(3);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Player", "stay", "exit:Player"}));
+    EXPECT_EQ(late->events, (std::vector<std::string>{"enter:Player", "stay"}));
+}
+
+TEST_F(PhysicsTest, ABoxGrownInPlaceIsMetWhereItNowReaches) {
+    Ref<BoxCollider> wall;
+    world([&](Scene& s) {
+        GameObject& w = s.createObject("wall");
+        w.transform().setLocalPosition({6, 1.5f, 0});
+        wall = Ref<BoxCollider>(w.addComponent<BoxCollider>());
+        wall->size = {0.2f, 3, 3};
+    });
+    frames(3);
+    box->size = {12, 2, 2};     // the volume at x = 5 now reaches over the player, without moving
+    wall->size = {8.2f, 3, 3};  // and the wall at x = 6 now starts at x = 1.9
+    frames(3);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Player", "stay"}));
+    EXPECT_LT(walkInto(*cc, *player), 1.9f - 0.3f + 0.01f);
+}
+
+class OrderLog final : public Component {
+public:
+    std::vector<std::string>* order = nullptr;
+    void onTriggerEnter(Collider&) override { order->push_back(gameObject().name()); }
+};
+
+TEST_F(PhysicsTest, VolumesMetInOneStepAreEnteredInTheOrderTheyWereAddedWhateverCellsTheyFill) {
+    std::vector<std::string> order;
+    world([&](Scene& s) {
+        // The player straddles x = 0, a cell border; the volumes lie on either side and across it.
+        const std::vector<std::pair<const char*, float>> volumes = {
+            {"east", 0.25f}, {"west", -0.25f}, {"across", 0.0f}, {"far east", 1.9f}, {"far west", -1.9f}};
+        for (const auto& [name, x] : volumes) {
+            GameObject& v = s.createObject(name);
+            v.transform().setLocalPosition({x, 1, 0});
+            auto& b = v.addComponent<BoxCollider>();
+            b.isTrigger = true;
+            b.size = {std::abs(x) > 1 ? 3.4f : 0.4f, 1, 1};
+            v.addComponent<OrderLog>().order = &order;
+        }
+    });
+    frames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"east", "west", "across", "far east", "far west"}));
+}
+
+TEST_F(PhysicsTest, HugeAndNonFiniteBoxesNeitherCrashNorHideTheOthers) {
+    world([](Scene& s) {
+        GameObject& ground = s.createObject("ground");  // too many cells for the grid: kept aside
+        ground.addComponent<BoxCollider>().size = {1e30f, 1, 1e30f};
+        ground.transform().setLocalPosition({0, -10.5f, 0});
+        GameObject& broken = s.createObject("broken");
+        broken.addComponent<BoxCollider>().center = {std::nanf(""), 0, 0};
+        GameObject& wall = s.createObject("wall");
+        wall.addComponent<BoxCollider>().size = {0.2f, 3, 3};
+        wall.transform().setLocalPosition({2, 1.5f, 0});
+    });
+    frames(2);
+    EXPECT_LT(walkInto(*cc, *player), 2 - 0.1f - 0.3f + 0.01f);
+    player->transform().setPosition({0, -5, 100});  // beside the house floor, above the huge one
+    for (int i = 0; i < 120; ++i) {
+        cc->simpleMove({0, 0, 0});
+        frames(1);
+    }
+    EXPECT_NEAR(player->transform().position().y, -10.0f, 0.01f);
+    player->transform().setPosition({1e30f, 0, 0});  // a character far past any cell still moves
+    cc->move({1, 0, 0});
+    frames(2);
+    EXPECT_EQ(player->transform().position().x, 1e30f);
 }
 
 }  // namespace

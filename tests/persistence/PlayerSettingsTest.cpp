@@ -48,6 +48,7 @@ TEST_F(PlayerSettingsTest, WhatIsSavedIsReadBackAfterARestart) {
     v.fullscreen = true;
     v.mouseLook = true;
     v.moveKeys = {"i", "j", "k", "l"};
+    v.renderScale = 0.65f;
     ASSERT_TRUE(first.save(log));  // also makes the folder
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
@@ -74,7 +75,7 @@ TEST_F(PlayerSettingsTest, ABrokenFileGivesTheDefaultsAndIsKeptAside) {
 
 TEST_F(PlayerSettingsTest, ValuesOutOfRangeAreBroughtBackAndUnknownKeysIgnored) {
     write(R"({"masterVolume": 7, "effectsVolume": -1, "lookSensitivity": 100, "brightness": 0.01,
-              "moveKeys": ["", "a", "s", "d"], "somethingNew": 1})");
+              "moveKeys": ["", "a", "s", "d"], "somethingNew": 1, "renderScale": 0.1})");
     SettingsStore s(path);
     s.load(log);
     EXPECT_FLOAT_EQ(s.values().masterVolume, 1.0f);
@@ -82,6 +83,7 @@ TEST_F(PlayerSettingsTest, ValuesOutOfRangeAreBroughtBackAndUnknownKeysIgnored) 
     EXPECT_FLOAT_EQ(s.values().lookSensitivity, PlayerSettings::kMaxSensitivity);
     EXPECT_FLOAT_EQ(s.values().brightness, PlayerSettings::kMinBrightness);
     EXPECT_EQ(s.values().moveKeys[0], "?");
+    EXPECT_FLOAT_EQ(s.values().renderScale, PlayerSettings::kMinRenderScale);
     EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
 }
 
@@ -91,8 +93,10 @@ TEST_F(PlayerSettingsTest, AppliedSettingsReachTheDeviceAndTheWalkingKeys) {
     s.values().brightness = 1.8f;
     s.values().masterVolume = 0.4f;
     s.values().moveKeys = {"i", "j", "k", "l"};
+    s.values().renderScale = 0.7f;
     s.applyTo(engine);
     EXPECT_FLOAT_EQ(engine.deviceSettings().gamma, 1.8f);
+    EXPECT_FLOAT_EQ(engine.deviceSettings().renderScale, 0.7f);
     EXPECT_FLOAT_EQ(engine.deviceSettings().masterVolume, 0.4f);
     InputEvent down;
     down.kind = InputEvent::Kind::KeyDown;

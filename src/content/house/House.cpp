@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "content/house/HouseProps.hpp"
+#include "content/house/HouseTrims.hpp"
 #include "content/house/Walkways.hpp"
 #include "content/media/Sounds.hpp"
+#include "content/media/Surfaces.hpp"
 
 namespace nw {
 
@@ -38,13 +40,17 @@ GameObject& block(Scene& scene, GameObject& parent, const std::string& name, glm
     return o;
 }
 
-struct Gap {
-    float from, to, sill;
-};
+// The same, wearing a surface picture.
+GameObject& block(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 min, glm::vec3 max,
+                  const media::SurfaceLook& look) {
+    GameObject& o = block(scene, parent, name, min, max, glm::vec3(1.0f));
+    o.getComponent<MeshRenderer>()->texture = media::surface(look);
+    return o;
+}
 
 // One wall of a room along an edge: pieces around the doorway gaps, each doorway leaving a hole
 // from its sill to the lintel.
-void wall(Scene& scene, GameObject& parent, const Room& r, int side, const std::vector<Gap>& gaps) {
+void wall(Scene& scene, GameObject& parent, const Room& r, int side, const std::vector<WallGap>& gaps) {
     const bool alongZ = side < 2;  // 0 west, 1 east, 2 south, 3 north
     const float line = side == 0   ? r.min.x
                        : side == 1 ? r.max.x - kWall
@@ -56,13 +62,14 @@ void wall(Scene& scene, GameObject& parent, const Room& r, int side, const std::
         if (b - a < 1e-3f || y1 - y0 < 1e-3f) return;
         const glm::vec3 min = alongZ ? glm::vec3(line, y0, a) : glm::vec3(a, y0, line);
         const glm::vec3 max = alongZ ? glm::vec3(line + kWall, y1, b) : glm::vec3(b, y1, line + kWall);
-        block(scene, parent, "muro", min, max, r.wallColor);
+        block(scene, parent, "muro", min, max, r.walls);
     };
     float u = u0;
-    for (const Gap& g : gaps) {
+    for (const WallGap& g : gaps) {
+        const float sill = levelY(g.floor);
         piece(u, g.from, bottom, top);
-        piece(g.from, g.to, bottom, g.sill);
-        piece(g.from, g.to, g.sill + kDoorHeight, top);
+        piece(g.from, g.to, bottom, sill);
+        piece(g.from, g.to, sill + kDoorHeight, top);
         u = g.to;
     }
     piece(u, u1, bottom, top);
@@ -71,23 +78,14 @@ void wall(Scene& scene, GameObject& parent, const Room& r, int side, const std::
 void buildRoomShell(Scene& scene, GameObject& parent, const HouseLayout& layout, const Room& r) {
     GameObject& group = scene.createObject("estructura_" + r.name, &parent);
     const float y = r.baseY();
-    block(scene, group, "suelo", {r.min.x, y - kSlab, r.min.y}, {r.max.x, y, r.max.y}, r.floorColor);
+    block(scene, group, "suelo", {r.min.x, y - kSlab, r.min.y}, {r.max.x, y, r.max.y}, r.floorLook);
     if (r.roofed)
         block(scene, group, "techo", {r.min.x, r.topY() - kSlab, r.min.y}, {r.max.x, r.topY(), r.max.y},
-              r.wallColor * 0.6f);
-    for (int side = 0; side < 4; ++side) {
-        std::vector<Gap> gaps;
-        for (const Doorway& d : layout.doorways) {
-            if ((d.roomA != r.name && d.roomB != r.name) || r.sideOf(d.at) != side) continue;
-            const float u = side < 2 ? d.at.y : d.at.x;
-            gaps.push_back({u - d.width * 0.5f, u + d.width * 0.5f, levelY(d.floor)});
-        }
-        std::sort(gaps.begin(), gaps.end(), [](const Gap& a, const Gap& b) { return a.from < b.from; });
-        wall(scene, group, r, side, gaps);
-    }
+              r.ceiling);
+    for (int side = 0; side < 4; ++side) wall(scene, group, r, side, layout.gapsAlong(r, side));
 }
 
-void buildStairs(Scene& scene, GameObject& parent, const Stairs& s) {
+void buildStairs(Scene& scene, GameObject& parent, const Stairs& s, const media::SurfaceLook& look) {
     GameObject& group = scene.createObject(s.name, &parent);
     const float base = levelY(s.floor);
     const glm::vec2 bottom = s.bottomEdgeCenter(), top = s.topEdgeCenter();
@@ -97,17 +95,22 @@ void buildStairs(Scene& scene, GameObject& parent, const Stairs& s) {
     auto slab = [&](const std::string& name, float from, float to, float height) {
         const glm::vec2 a = bottom + s.dir * from, b = bottom + s.dir * to;
         const glm::vec2 lo = glm::min(a, b) - across, hi = glm::max(a, b) + across;
-        block(scene, group, name, {lo.x, base, lo.y}, {hi.x, base + height, hi.y}, {0.36f, 0.27f, 0.2f});
+        block(scene, group, name, {lo.x, base, lo.y}, {hi.x, base + height, hi.y}, look);
     };
     for (int i = 1; i <= s.steps; ++i)
         slab("peldanio", run * float(i - 1), run * float(i), s.rise() * float(i));
     if (s.landing > 0) slab("rellano", length, length + s.landing, kStoreyHeight);
 }
 
-AudioSource& sound(Scene& scene, GameObject& parent, const std::string& name, media::Sound clip) {
-    GameObject& o = scene.createObject(name, &parent);
+// A door's sound, heard from the middle of its leaf (through the wall from the next room too).
+AudioSource& sound(Scene& scene, GameObject& door, const Doorway& d, const std::string& name,
+                   media::Sound clip) {
+    GameObject& o = scene.createObject(name, &door);
+    o.transform().setLocalPosition({d.width * 0.5f, kDoorHeight * 0.5f, 0.0f});
     auto& src = o.addComponent<AudioSource>();
     src.clip = media::sound(clip);
+    src.spatial = true;
+    src.nearMetres = 1.5f;
     return src;
 }
 
@@ -175,9 +178,9 @@ HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout,
     out.roomA = d.roomA;
     out.roomB = d.roomB;
     GameObject& door = buildLeaf(scene, parent, d, f, out);
-    out.openSound = sound(scene, door, "puerta_" + d.door + "_abrir", media::Sound::DoorCreak);
-    out.lockedSound = sound(scene, door, "puerta_" + d.door + "_cerrada", media::Sound::LockedRattle);
-    out.slamSound = sound(scene, door, "puerta_" + d.door + "_portazo", media::Sound::DoorSlam);
+    out.openSound = sound(scene, door, d, "puerta_" + d.door + "_abrir", media::Sound::DoorCreak);
+    out.lockedSound = sound(scene, door, d, "puerta_" + d.door + "_cerrada", media::Sound::LockedRattle);
+    out.slamSound = sound(scene, door, d, "puerta_" + d.door + "_portazo", media::Sound::DoorSlam);
     out.trigger = buildDoorVolume(scene, parent, d, f);
     return out;
 }
@@ -194,7 +197,7 @@ Aabb lightRegion(const Room& r) {
 // A light at the ceiling of each room, and a switch volume just inside the room's first doorway.
 void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, const Room& r, House& house) {
     GameObject& light = scene.createObject("luz_" + r.name, &parent);
-    light.transform().setPosition({r.center().x, r.baseY() + 2.5f, r.center().y});
+    light.transform().setPosition({r.center().x, r.baseY() + 2.2f, r.center().y});
     auto& l = light.addComponent<Light>();
     l.range = std::max(r.max.x - r.min.x, r.max.y - r.min.y) + 2.0f;
     l.intensity = r.roofed ? 0.7f : 0.25f;
@@ -216,6 +219,14 @@ void buildLighting(Scene& scene, GameObject& parent, const HouseLayout& layout, 
         house.switches[r.name] = sw;
         break;
     }
+}
+
+// Spatial sound: the stone rooms below ground ring a little while the player is in them.
+void buildEcho(Scene& scene, GameObject& parent, const Room& r) {
+    if (r.floor >= 0) return;
+    auto& zone = scene.createObject("eco_" + r.name, &parent).addComponent<ReverbZone>();
+    zone.region = lightRegion(r);
+    zone.wet = r.name == "sotano_abandonado" ? 0.4f : 0.25f;  // the abandoned one is bare and damp
 }
 
 }  // namespace
@@ -248,10 +259,15 @@ House buildHouse(Scene& scene, const HouseLayout& layout) {
         spot.transform().setPosition({at.x, r.baseY(), at.y});
         house.spots[r.name] = spot;
         buildLighting(scene, root, layout, r, house);
+        buildEcho(scene, root, r);
     }
-    for (const Stairs& s : layout.stairs) buildStairs(scene, root, s);
+    for (const Stairs& s : layout.stairs) {
+        const Room* well = layout.room(s.room);
+        buildStairs(scene, root, s, well ? well->floorLook : Room{}.floorLook);
+    }
     for (const Doorway& d : layout.doorways)
         if (!d.door.empty()) house.doors[d.door] = buildDoor(scene, root, layout, d);
+    addHouseTrims(scene, house);
     addHouseProps(scene, house);
     auto& walkways = scene.createObject("Walkways", &root).addComponent<house::Walkways>();
     walkways.build(layout, house);

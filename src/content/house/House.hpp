@@ -18,6 +18,7 @@
 // An unknown name passed to an accessor throws: it is a builder fault, logged by the engine.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/house/HouseLayout.hpp"
 #include "engine/Animator.hpp"
@@ -55,6 +56,8 @@ public:
 
     std::map<std::string, HouseDoor> doors;
     std::map<std::string, Ref<GameObject>> spots, lights, switches, props;
+    // The solid box of every piece of furniture (each piece is also a prop): the walkways go round them.
+    std::vector<Ref<BoxCollider>> furniture;
 };
 
 // Builds the house into the scene; call it before anything that refers to the house.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/media/Surfaces.hpp"
+
 namespace nw::house {
 
 inline constexpr float kStoreyHeight = 3.0f;
@@ -26,8 +28,13 @@ struct Room {
     glm::vec2 min{0.0f}, max{0.0f};  // x, z
     int storeys = 1;                 // a stairwell spans two floors with no slab between
     bool roofed = true;              // the outside has no ceiling
-    glm::vec3 wallColor{0.45f, 0.40f, 0.35f};
-    glm::vec3 floorColor{0.30f, 0.22f, 0.16f};
+    // What its surfaces are made of: the first thing that tells one room from another.
+    media::SurfaceLook walls{media::Pattern::Plaster, {0.55f, 0.52f, 0.46f}, {0.4f, 0.37f, 0.32f}, 2.0f};
+    media::SurfaceLook floorLook{
+        media::Pattern::Floorboards, {0.42f, 0.29f, 0.18f}, {0.22f, 0.13f, 0.07f}, 1.2f};
+    media::SurfaceLook ceiling{media::Pattern::Plaster, {0.8f, 0.78f, 0.72f}, {0.6f, 0.57f, 0.5f}, 2.0f};
+    bool skirting = true;  // a painted board along the foot of the walls (not in the cellar)
+    bool windows = true;   // a window in each outside wall (not underground)
 
     glm::vec2 center() const { return (min + max) * 0.5f; }
     float baseY() const { return levelY(floor); }
@@ -67,6 +74,13 @@ struct Stairs {
     glm::vec2 topEdgeCenter() const;
 };
 
+// A doorway's hole in one side of a room: from and to along the side (z for west and east, x for
+// south and north), at the doorway's floor.
+struct WallGap {
+    float from = 0.0f, to = 0.0f;
+    int floor = 0;
+};
+
 struct HouseLayout {
     std::vector<Room> rooms;
     std::vector<Doorway> doorways;
@@ -75,6 +89,8 @@ struct HouseLayout {
     const Room* room(const std::string& name) const;
     // The room whose interior holds p (feet position); tall rooms hold every floor they span.
     const Room* roomAt(glm::vec3 p) const;
+    // The doorway holes along one side of a room, in order along it.
+    std::vector<WallGap> gapsAlong(const Room& r, int side) const;
 
     // The one house every scene stands in.
     static const HouseLayout& standard();

@@ -27,6 +27,19 @@ Collider* triggerOf(GameObject& o) {
     return nullptr;
 }
 
+// A solid target (a piece of furniture) is reached beside it, never at its centre.
+Collider* solidOf(GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && !col->isTrigger && col->enabled())
+            return col;
+    return nullptr;
+}
+
+float distanceXz(glm::vec3 p, const Aabb& box) {
+    const glm::vec2 q = glm::clamp(xz(p), xz(box.min), xz(box.max));
+    return glm::distance(q, xz(p));
+}
+
 }  // namespace
 
 bool HouseWalkDriver::begin(Engine& engine, GameObject& target, std::string& error) {
@@ -43,6 +56,7 @@ bool HouseWalkDriver::begin(Engine& engine, GameObject& target, std::string& err
     if (!walkways_) return (error = "this scene has no walkways"), false;
     target_ = target;
     volume_ = triggerOf(target);
+    solid_ = volume_ ? nullptr : solidOf(target);
     const glm::vec3 goal = volume_ ? glm::vec3(volume_->bounds().center().x, volume_->bounds().min.y,
                                                volume_->bounds().center().z)
                                    : target.transform().position();
@@ -64,6 +78,8 @@ bool HouseWalkDriver::arrived() const {
         return body && body->bounds().overlaps(volume_->bounds());
     }
     const glm::vec3 t = target_->transform().position();
+    if (solid_ && solid_->live())
+        return distanceXz(p, solid_->bounds()) <= kBesideMeters && std::abs(p.y - t.y) < 1.0f;
     return glm::distance(xz(p), xz(t)) <= kArriveMeters && std::abs(p.y - t.y) < 1.0f;
 }
 

@@ -16,6 +16,7 @@ class HouseWalkDriver final : public WalkDriver {
 public:
     static constexpr int kFinger = 9;             // a finger id no script uses for itself
     static constexpr float kArriveMeters = 0.6f;  // next to a target without a volume
+    static constexpr float kBesideMeters = 0.5f;  // from a solid target's box: the player against it
     static constexpr float kWaypointMeters = 0.3f;
     static constexpr float kStuckSeconds = 2.5f;  // no headway for this long ends the walk
     static constexpr float kHeadwayMeters = 0.05f;
@@ -34,6 +35,7 @@ private:
     Ref<GameObject> player_, target_;
     Ref<Joystick> stick_;
     Ref<Collider> volume_;  // the target's trigger volume, if it has one
+    Ref<Collider> solid_;   // else its solid box, if it has one
     Ref<house::Walkways> walkways_;
     std::vector<house::Walkways::Waypoint> path_;
     std::size_t next_ = 0;

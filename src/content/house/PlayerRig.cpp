@@ -4,6 +4,7 @@
 #include "content/media/Pictures.hpp"
 #include "content/media/Sounds.hpp"
 #include "control/ActionButtons.hpp"
+#include "control/Footsteps.hpp"
 #include "control/JoyStickLook.hpp"
 #include "control/LookPadHint.hpp"
 #include "control/JoyStickPlayer.hpp"
@@ -56,11 +57,6 @@ void buildControls(Scene& scene, PlayerRig& rig) {
     rig.handle = knob.gameObject();
     auto& js = stick.gameObject().addComponent<Joystick>();
     js.Handle = knob.gameObject().getComponent<RectTransform>();
-    auto& steps = stick.gameObject().addComponent<AudioSource>();  // footsteps while the stick is held
-    steps.clip = media::sound(media::Sound::Footsteps);
-    steps.loop = true;
-    steps.volume = 0.5f;
-    js.musicSource = steps;
     rig.stick = js;
     Image& block =
         ui::image(scene, canvas, "bloqueo_movimiento", {200, 200}, {300, 300}, nullptr, {0, 0, 0, 0});
@@ -87,20 +83,35 @@ PlayerRig buildPlayerRig(Scene& scene, glm::vec3 at, float yawDegrees) {
     GameObject& cam = scene.createObject("Main Camera", &player);
     cam.transform().setLocalPosition({0.0f, PlayerRig::kEyeHeight, 0.0f});
     rig.cameraComponent = cam.addComponent<Camera>();
+    // The night look: the edges of the view sink into the dark, under a light film grain.
+    rig.cameraComponent->vignette = 0.5f;
+    rig.cameraComponent->grain = 0.025f;
     rig.camera = cam;
 
     GameObject& torch = scene.createObject("linternaJugador", &cam);
-    torch.transform().setLocalPosition({0.15f, -0.2f, 0.1f});
+    torch.transform().setLocalPosition({0.25f, -0.28f, 0.1f});  // held at the right hip: its shadows show
     auto& light = torch.addComponent<Light>();
     light.type = Light::Type::Spot;
     light.color = {1.0f, 0.95f, 0.8f};
     light.intensity = 1.6f;
     light.range = 12.0f;
     light.spotAngle = 40.0f;
+    light.castsShadows = true;
     torch.setActive(false);
     rig.flashlight = torch;
 
     buildControls(scene, rig);
+    // Steps while the player walks, by any control; the stick itself stays silent so that holding it
+    // against a wall does not walk on the spot.
+    GameObject& feet = scene.createObject("pasos", &player);
+    auto& steps = feet.addComponent<AudioSource>();
+    steps.clip = media::sound(media::Sound::Footsteps);
+    steps.loop = true;
+    steps.volume = 0.5f;
+    auto& stepping = player.addComponent<Footsteps>();
+    stepping.body = rig.controller;
+    stepping.steps = steps;
+    rig.steps = steps;
     auto& walk = player.addComponent<JoyStickPlayer>();
     walk.Joystick = rig.stick;
     walk.movementSpeed = PlayerRig::kMovementSpeed;

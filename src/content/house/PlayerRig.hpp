@@ -28,6 +28,7 @@ struct PlayerRig {
     Ref<GameObject> joystick;  // the stick's background; its first child is the knob
     Ref<GameObject> handle;
     Ref<Joystick> stick;
+    Ref<AudioSource> steps;  // the player's footsteps, heard while walking
     Ref<GameObject> touchpad;
     Ref<GameObject> movementBlock;  // while active the stick cannot be touched
     Ref<ActionButtons> actionButtons;  // the action buttons' one place and the interact key

@@ -17,7 +17,8 @@ constexpr float kCornerOut = 0.45f;  // corner nodes, a little further out than 
 constexpr float kRoomInset = 0.45f;  // wall thickness plus the player's radius
 constexpr float kBottomOut = 0.7f;   // the foot of the stairs, before the first step
 constexpr float kLevelTolerance = 1.0f;
-constexpr float kPastLeaf = 0.45f;   // beyond the open leaf's edge: the player's radius and a margin
+constexpr float kPastLeaf = 0.45f;        // beyond the open leaf's edge: the player's radius and a margin
+constexpr float kFurnitureClear = 0.35f;  // the player's radius and a margin round a piece of furniture
 
 glm::vec2 xz(glm::vec3 p) {
     return {p.x, p.z};
@@ -72,14 +73,51 @@ void Walkways::link(int a, int b, const std::string& door) {
     edges_[b].push_back({a, len, door});
 }
 
+// A point standing in a footprint (a target on a table, a player pressed against the bed) may leave
+// it: only the footprints that hold neither end block the way.
 bool Walkways::clear(const Room& room, glm::vec2 a, glm::vec2 b) const {
     for (const Stairs& s : layout_->stairs)
         if (s.room == room.name && segmentHitsRect(a, b, s.min - kStairClear, s.max + kStairClear))
             return false;
+    for (const Obstacle& o : obstacles_)
+        if (o.room == room.name && !insideRect(a, o.min, o.max) && !insideRect(b, o.min, o.max) &&
+            segmentHitsRect(a, b, o.min, o.max))
+            return false;
     return true;
 }
 
-// A room's own nodes: its spot, the corners around its stairs, and each flight's foot and head.
+bool Walkways::walkable(const Room& room, glm::vec2 p) const {
+    for (const Stairs& s : layout_->stairs)
+        if (s.room == room.name && insideRect(p, s.min - kStairClear, s.max + kStairClear)) return false;
+    for (const Obstacle& o : obstacles_)
+        if (o.room == room.name && insideRect(p, o.min, o.max)) return false;
+    return true;
+}
+
+// Furniture, and each door's leaf where it stands open: walks keep round both.
+void Walkways::addObstacles(const House& house) {
+    constexpr float kLeafHalf = 0.06f;  // half the leaf's solid thickness
+    for (const Doorway& d : layout_->doorways) {
+        const Room* r = layout_->room(d.roomB);
+        if (d.door.empty() || !r || r->floor != d.floor) continue;
+        const glm::vec2 in = Room::inward(r->sideOf(d.at));
+        const glm::vec2 along{std::abs(in.y), std::abs(in.x)};
+        const glm::vec2 hinge = d.at - along * (d.width * 0.5f), tip = hinge + in * d.width;
+        obstacles_.push_back({r->name, glm::min(hinge, tip) - along * kLeafHalf - kFurnitureClear,
+                              glm::max(hinge, tip) + along * kLeafHalf + kFurnitureClear});
+    }
+    for (const Ref<BoxCollider>& solid : house.furniture) {
+        if (!solid) continue;
+        const Aabb b = solid->bounds();
+        const Room* r = layout_->roomAt({b.center().x, b.min.y + 0.05f, b.center().z});
+        if (!r) continue;
+        obstacles_.push_back({r->name, glm::vec2(b.min.x, b.min.z) - kFurnitureClear,
+                              glm::vec2(b.max.x, b.max.z) + kFurnitureClear});
+    }
+}
+
+// A room's own nodes: its spot, the corners around its stairs and its furniture, and each flight's
+// foot and head.
 void Walkways::addRoomNodes(const Room& r, std::vector<int>& heads) {
     const float y = r.baseY();
     const glm::vec2 spot = spotOf(*layout_, r);
@@ -96,6 +134,14 @@ void Walkways::addRoomNodes(const Room& r, std::vector<int>& heads) {
         const int a = addNode({foot.x, y, foot.y}, r.name);
         heads[i] = addNode({head.x, levelY(s.floor + 1), head.y}, r.name);
         link(a, heads[i]);
+    }
+    constexpr float kAround = 0.1f;  // corner nodes stand a little outside a grown footprint
+    for (const Obstacle& o : obstacles_) {
+        if (o.room != r.name) continue;
+        for (glm::vec2 c : {o.min, glm::vec2(o.min.x, o.max.y), glm::vec2(o.max.x, o.min.y), o.max}) {
+            const glm::vec2 out = c + glm::sign(c - (o.min + o.max) * 0.5f) * kAround;
+            if (r.containsXz(out, kRoomInset) && walkable(r, out)) addNode({out.x, y, out.y}, r.name);
+        }
     }
 }
 
@@ -136,6 +182,11 @@ void Walkways::linkWithin(const Room& r) {
 
 void Walkways::build(const HouseLayout& layout, House& house) {
     layout_ = &layout;
+    nodes_.clear();
+    edges_.clear();
+    doors_.clear();
+    obstacles_.clear();
+    addObstacles(house);
     std::vector<int> heads(layout.stairs.size(), -1);
     for (const Room& r : layout.rooms) addRoomNodes(r, heads);
     for (const Doorway& d : layout.doorways) addDoorway(d, heads);

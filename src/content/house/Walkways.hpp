@@ -1,6 +1,7 @@
 #pragma once
 // The house's walkways: a graph of room centres, both sides of every doorway, stair ends and the
-// corners around each flight of stairs, derived from the floor plan. It carries no behaviour; the
+// corners around each flight of stairs and each piece of furniture, derived from the floor plan and
+// the furniture's solid boxes. It carries no behaviour; the
 // walk driver asks it for a way from the player to a target.
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ public:
         Ref<Animator> animator;
     };
 
+    // (Re)builds the graph from the plan and the house's doors and furniture.
     void build(const HouseLayout& layout, House& house);
 
     // The way from `from` to `to` (feet positions), ending at `to`; false with a reason when none.
@@ -61,7 +63,14 @@ private:
     void linkWithin(const Room& r);
     int addNode(glm::vec3 at, const std::string& room, bool besideLeaf = false);
     void link(int a, int b, const std::string& door = {});
-    bool clear(const Room& room, glm::vec2 a, glm::vec2 b) const;  // no stairs in between
+    // A footprint the walks keep out of, grown by the player's radius: furniture, an open door's leaf.
+    struct Obstacle {
+        std::string room;
+        glm::vec2 min{0.0f}, max{0.0f};
+    };
+    void addObstacles(const House& house);
+    bool clear(const Room& room, glm::vec2 a, glm::vec2 b) const;  // no stairs or furniture in between
+    bool walkable(const Room& room, glm::vec2 p) const;            // outside every footprint
     std::vector<std::pair<int, float>> attach(glm::vec3 p) const;  // nodes a free point can walk to
     std::vector<std::pair<int, float>> nodesIn(const Aabb& volume) const;
 
@@ -69,6 +78,7 @@ private:
     std::vector<Node> nodes_;
     std::vector<std::vector<Edge>> edges_;
     std::vector<DoorRef> doors_;
+    std::vector<Obstacle> obstacles_;
 };
 
 }  // namespace house

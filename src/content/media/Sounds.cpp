@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace nw::media {
@@ -17,7 +16,7 @@ constexpr float kPi = 3.14159265f;
 class Synth final {
 public:
     Synth(float seconds, std::uint32_t seed)
-        : buf_(static_cast<std::size_t>(seconds * kSampleRate), 0.0f), rng_(seed) {}
+        : buf_(static_cast<std::size_t>(seconds * kSampleRate), 0.0f), rng_(seed) {}  // as sampleCount()
 
     float noise() {  // white noise in [-1, 1], xorshift so the clip is the same everywhere
         rng_ ^= rng_ << 13;
@@ -27,8 +26,9 @@ public:
     }
 
     // A tone from t0 for len seconds: frequency f(t) Hz, amplitude env(t) with t in [0, 1] of the note.
-    void tone(float t0, float len, const std::function<float(float)>& f,
-              const std::function<float(float)>& env, float harmonics = 0.0f) {
+    // f and env are called once a sample: templates, so they inline.
+    template <class F, class Env>
+    void tone(float t0, float len, F&& f, Env&& env, float harmonics = 0.0f) {
         float phase = 0.0f;
         forRange(t0, len, [&](std::size_t i, float u) {
             phase += 2.0f * kPi * f(u) / kSampleRate;
@@ -39,7 +39,8 @@ public:
     }
 
     // Noise through a one-pole low-pass (smaller `smooth` is darker).
-    void hiss(float t0, float len, float smooth, const std::function<float(float)>& env) {
+    template <class Env>
+    void hiss(float t0, float len, float smooth, Env&& env) {
         float lp = 0.0f;
         forRange(t0, len, [&](std::size_t i, float u) {
             lp += smooth * (noise() - lp);
@@ -47,15 +48,12 @@ public:
         });
     }
 
-    std::shared_ptr<AudioClip> finish(const char* name, float gain) const {
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = name;
-        clip->sampleRate = kSampleRate;
-        clip->samples.reserve(buf_.size());
+    std::vector<std::int16_t> finish(float gain) const {
+        std::vector<std::int16_t> out;
+        out.reserve(buf_.size());
         for (float v : buf_)
-            clip->samples.push_back(static_cast<std::int16_t>(std::clamp(v * gain, -1.0f, 1.0f) * 32767.0f));
-        clip->durationSeconds = float(buf_.size()) / kSampleRate;
-        return clip;
+            out.push_back(static_cast<std::int16_t>(std::clamp(v * gain, -1.0f, 1.0f) * 32767.0f));
+        return out;
     }
 
 private:
@@ -81,16 +79,13 @@ float bell(float u) {
     return std::sin(kPi * u);
 }
 
-AudioClipRef click() {
-    Synth s(0.06f, 11);
+void click(Synth& s) {
     s.tone(
         0, 0.06f, [](float) { return 1800.0f; }, [](float u) { return decay(u, 9.0f); });
     s.hiss(0, 0.02f, 0.6f, [](float u) { return 0.6f * decay(u, 6.0f); });
-    return s.finish("click", 0.6f);
 }
 
-AudioClipRef doorCreak() {
-    Synth s(1.2f, 23);
+void doorCreak(Synth& s) {
     // A slowly wandering squeal with a rough edge, then the knock of the door reaching the wall.
     s.tone(
         0.05f, 1.0f, [](float u) { return 420.0f + 260.0f * std::sin(u * 9.0f) + 180.0f * u; },
@@ -98,38 +93,32 @@ AudioClipRef doorCreak() {
     s.hiss(0.05f, 1.0f, 0.15f, [](float u) { return 0.15f * bell(u); });
     s.tone(
         1.05f, 0.15f, [](float) { return 90.0f; }, [](float u) { return 0.6f * decay(u, 8.0f); });
-    return s.finish("door_creak", 0.8f);
 }
 
-AudioClipRef doorSlam() {
-    Synth s(0.9f, 31);
+void doorSlam(Synth& s) {
     s.hiss(0, 0.9f, 0.08f, [](float u) { return decay(u, 7.0f); });
     s.tone(
         0, 0.6f, [](float u) { return 70.0f - 20.0f * u; }, [](float u) { return decay(u, 6.0f); });
-    return s.finish("door_slam", 1.0f);
 }
 
-AudioClipRef lockedRattle() {
-    Synth s(0.7f, 37);
+void lockedRattle(Synth& s) {
     for (int k = 0; k < 5; ++k)
         s.hiss(0.13f * k, 0.09f, 0.5f, [](float u) { return 0.8f * decay(u, 10.0f); });
     s.tone(
         0, 0.7f, [](float) { return 2400.0f; }, [](float u) { return 0.05f * decay(u, 3.0f); });
-    return s.finish("locked_rattle", 0.9f);
 }
 
-AudioClipRef footsteps() {
-    Synth s(1.0f, 41);  // two steps per second, loopable
+void footsteps(Synth& s) {
+    // two steps per second, loopable
     for (int k = 0; k < 2; ++k) {
         s.hiss(0.5f * k, 0.12f, 0.12f, [](float u) { return decay(u, 12.0f); });
         s.tone(
             0.5f * k, 0.1f, [](float) { return 110.0f; }, [](float u) { return 0.5f * decay(u, 14.0f); });
     }
-    return s.finish("footsteps", 0.7f);
 }
 
-AudioClipRef phoneRing() {
-    Synth s(3.0f, 43);  // two bursts of a bell trill, then silence: one ring cycle
+void phoneRing(Synth& s) {
+    // two bursts of a bell trill, then silence: one ring cycle
     for (float t0 : {0.0f, 0.5f})
         s.tone(
             t0, 0.4f,
@@ -138,20 +127,16 @@ AudioClipRef phoneRing() {
                 return 0.5f * (u < 0.05f ? u / 0.05f : 1.0f) * (u > 0.9f ? (1.0f - u) / 0.1f : 1.0f);
             },
             0.4f);
-    return s.finish("phone_ring", 0.8f);
 }
 
-AudioClipRef phonePickUp() {
-    Synth s(0.4f, 47);
+void phonePickUp(Synth& s) {
     s.hiss(0, 0.08f, 0.4f, [](float u) { return decay(u, 8.0f); });
     s.tone(
         0.1f, 0.3f, [](float) { return 60.0f; }, [](float u) { return 0.3f * decay(u, 5.0f); });
     s.hiss(0.12f, 0.28f, 0.05f, [](float) { return 0.08f; });  // the line's hum
-    return s.finish("phone_pick_up", 0.8f);
 }
 
-AudioClipRef clockChime() {
-    Synth s(4.0f, 53);
+void clockChime(Synth& s) {
     const std::array<float, 4> notes{659.3f, 523.3f, 587.3f, 392.0f};
     for (std::size_t k = 0; k < notes.size(); ++k) {
         const float f = notes[k];
@@ -159,30 +144,25 @@ AudioClipRef clockChime() {
             0.8f * float(k), 3.2f - 0.8f * float(k), [f](float) { return f; },
             [](float u) { return 0.4f * attackDecay(u, 0.01f, 5.0f); }, 0.3f);
     }
-    return s.finish("clock_chime", 0.7f);
 }
 
-AudioClipRef glass() {
-    Synth s(0.5f, 59);
+void glass(Synth& s) {
     s.tone(
         0, 0.5f, [](float) { return 3100.0f; }, [](float u) { return 0.3f * decay(u, 9.0f); });
     s.tone(
         0, 0.5f, [](float) { return 4700.0f; }, [](float u) { return 0.15f * decay(u, 12.0f); });
     s.hiss(0, 0.03f, 0.7f, [](float u) { return 0.3f * decay(u, 5.0f); });
-    return s.finish("glass", 0.8f);
 }
 
-AudioClipRef scream() {
-    Synth s(1.8f, 61);
+void scream(Synth& s) {
     s.tone(
         0, 1.8f, [](float u) { return 880.0f + 240.0f * u + 35.0f * std::sin(u * 70.0f); },
         [](float u) { return 0.5f * std::min(1.0f, u * 12.0f) * (1.0f - u * 0.6f); }, 0.7f);
     s.hiss(0, 1.8f, 0.35f, [](float u) { return 0.25f * (1.0f - u * 0.5f); });
-    return s.finish("scream", 0.9f);
 }
 
-AudioClipRef anaHeartbeat() {
-    Synth s(2.0f, 67);  // lub-dub, lub-dub: loopable at 60 beats a minute
+void anaHeartbeat(Synth& s) {
+    // lub-dub, lub-dub: loopable at 60 beats a minute
     for (float beat : {0.0f, 1.0f}) {
         s.tone(
             beat, 0.18f, [](float u) { return 55.0f - 15.0f * u; }, [](float u) { return decay(u, 6.0f); });
@@ -190,52 +170,42 @@ AudioClipRef anaHeartbeat() {
             beat + 0.25f, 0.15f, [](float u) { return 48.0f - 12.0f * u; },
             [](float u) { return 0.7f * decay(u, 7.0f); });
     }
-    return s.finish("ana_heartbeat", 1.0f);
 }
 
-AudioClipRef drinking() {
-    Synth s(1.8f, 71);
+void drinking(Synth& s) {
     for (int k = 0; k < 4; ++k) {
         const float t0 = 0.1f + 0.42f * float(k);
         s.tone(
             t0, 0.22f, [](float u) { return 180.0f + 260.0f * u; }, [](float u) { return 0.4f * bell(u); });
         s.hiss(t0, 0.22f, 0.2f, [](float u) { return 0.15f * bell(u); });
     }
-    return s.finish("drinking", 0.9f);
 }
 
-AudioClipRef paper() {
-    Synth s(0.7f, 73);
+void paper(Synth& s) {
     for (int k = 0; k < 6; ++k)
         s.hiss(0.1f * float(k), 0.14f, 0.8f, [k](float u) { return (0.3f + 0.1f * float(k % 3)) * bell(u); });
-    return s.finish("paper", 0.7f);
 }
 
 // --- the survival house's ambience
 
-AudioClipRef lightSwitch() {
-    Synth s(0.12f, 79);
+void lightSwitch(Synth& s) {
     // Two snaps a few milliseconds apart, lower and drier than a UI click.
     for (float t0 : {0.0f, 0.035f}) {
         s.hiss(t0, 0.025f, 0.9f, [](float u) { return 0.9f * decay(u, 12.0f); });
         s.tone(
             t0, 0.04f, [](float) { return 620.0f; }, [](float u) { return 0.4f * decay(u, 10.0f); });
     }
-    return s.finish("light_switch", 0.8f);
 }
 
-AudioClipRef lightFlicker() {
-    Synth s(0.5f, 83);
+void lightFlicker(Synth& s) {
     // The mains hum of a failing bulb, broken by crackles.
     s.tone(
         0, 0.5f, [](float) { return 100.0f; }, [](float u) { return 0.25f * bell(u); }, 0.9f);
     for (float t0 : {0.02f, 0.11f, 0.16f, 0.29f, 0.37f})
         s.hiss(t0, 0.03f, 0.95f, [](float u) { return 0.7f * decay(u, 8.0f); });
-    return s.finish("light_flicker", 0.9f);
 }
 
-AudioClipRef glassBreak() {
-    Synth s(1.4f, 89);
+void glassBreak(Synth& s) {
     // The crash, then shards ringing at scattered pitches and skittering away.
     s.hiss(0, 0.25f, 0.9f, [](float u) { return decay(u, 5.0f); });
     const std::array<float, 6> shards{2900.0f, 4100.0f, 3500.0f, 5300.0f, 2600.0f, 4700.0f};
@@ -246,22 +216,18 @@ AudioClipRef glassBreak() {
             t0, 0.4f, [f](float) { return f; }, [](float u) { return 0.2f * decay(u, 10.0f); });
         s.hiss(t0, 0.05f, 0.85f, [](float u) { return 0.3f * decay(u, 9.0f); });
     }
-    return s.finish("glass_break", 0.9f);
 }
 
-AudioClipRef knock() {
-    Synth s(1.3f, 97);
+void knock(Synth& s) {
     for (int k = 0; k < 3; ++k) {
         const float t0 = 0.05f + 0.38f * float(k);
         s.tone(
             t0, 0.22f, [](float u) { return 140.0f - 40.0f * u; }, [](float u) { return decay(u, 9.0f); });
         s.hiss(t0, 0.05f, 0.3f, [](float u) { return 0.6f * decay(u, 10.0f); });
     }
-    return s.finish("knock", 1.0f);
 }
 
-AudioClipRef runningSteps() {
-    Synth s(2.2f, 101);
+void runningSteps(Synth& s) {
     // Eight quick steps that grow louder and then fade, as if passing overhead.
     for (int k = 0; k < 8; ++k) {
         const float t0 = 0.1f + 0.26f * float(k);
@@ -271,11 +237,9 @@ AudioClipRef runningSteps() {
             t0, 0.08f, [](float) { return 85.0f; },
             [loud](float u) { return 0.6f * loud * decay(u, 12.0f); });
     }
-    return s.finish("running_steps", 0.9f);
 }
 
-AudioClipRef clockTick() {
-    Synth s(3.0f, 103);
+void clockTick(Synth& s) {
     // Tick, tock: one a second, the tock a little lower.
     for (int k = 0; k < 6; ++k) {
         const float f = k % 2 == 0 ? 2200.0f : 1700.0f;
@@ -283,60 +247,58 @@ AudioClipRef clockTick() {
             0.5f * float(k), 0.05f, [f](float) { return f; }, [](float u) { return 0.5f * decay(u, 14.0f); });
         s.hiss(0.5f * float(k), 0.015f, 0.8f, [](float u) { return 0.4f * decay(u, 8.0f); });
     }
-    return s.finish("clock_tick", 0.8f);
 }
 
-AudioClipRef make(Sound id) {
-    switch (id) {
-        case Sound::Click:
-            return click();
-        case Sound::DoorCreak:
-            return doorCreak();
-        case Sound::DoorSlam:
-            return doorSlam();
-        case Sound::LockedRattle:
-            return lockedRattle();
-        case Sound::Footsteps:
-            return footsteps();
-        case Sound::PhoneRing:
-            return phoneRing();
-        case Sound::PhonePickUp:
-            return phonePickUp();
-        case Sound::ClockChime:
-            return clockChime();
-        case Sound::Glass:
-            return glass();
-        case Sound::Scream:
-            return scream();
-        case Sound::AnaHeartbeat:
-            return anaHeartbeat();
-        case Sound::Drinking:
-            return drinking();
-        case Sound::Paper:
-            return paper();
-        case Sound::LightSwitch:
-            return lightSwitch();
-        case Sound::LightFlicker:
-            return lightFlicker();
-        case Sound::GlassBreak:
-            return glassBreak();
-        case Sound::Knock:
-            return knock();
-        case Sound::RunningSteps:
-            return runningSteps();
-        case Sound::ClockTick:
-            return clockTick();
-    }
-    return click();
+struct Recipe {
+    const char* name;
+    float seconds;
+    std::uint32_t seed;  // the noise's, so every run hears the same
+    float gain;
+    void (*draw)(Synth&);
+};
+
+// In the order of Sound.
+constexpr std::array<Recipe, kSoundCount> kRecipes{{
+    {"click", 0.06f, 11, 0.6f, click},
+    {"door_creak", 1.2f, 23, 0.8f, doorCreak},
+    {"door_slam", 0.9f, 31, 1.0f, doorSlam},
+    {"locked_rattle", 0.7f, 37, 0.9f, lockedRattle},
+    {"footsteps", 1.0f, 41, 0.7f, footsteps},
+    {"phone_ring", 3.0f, 43, 0.8f, phoneRing},
+    {"phone_pick_up", 0.4f, 47, 0.8f, phonePickUp},
+    {"clock_chime", 4.0f, 53, 0.7f, clockChime},
+    {"glass", 0.5f, 59, 0.8f, glass},
+    {"scream", 1.8f, 61, 0.9f, scream},
+    {"ana_heartbeat", 2.0f, 67, 1.0f, anaHeartbeat},
+    {"drinking", 1.8f, 71, 0.9f, drinking},
+    {"paper", 0.7f, 73, 0.7f, paper},
+    {"light_switch", 0.12f, 79, 0.8f, lightSwitch},
+    {"light_flicker", 0.5f, 83, 0.9f, lightFlicker},
+    {"glass_break", 1.4f, 89, 0.9f, glassBreak},
+    {"knock", 1.3f, 97, 1.0f, knock},
+    {"running_steps", 2.2f, 101, 0.9f, runningSteps},
+    {"clock_tick", 3.0f, 103, 0.8f, clockTick},
+}};
+
+const Recipe& recipe(Sound id) {
+    return kRecipes.at(static_cast<std::size_t>(id));
 }
 
 }  // namespace
 
-AudioClipRef sound(Sound id) {
-    static std::array<AudioClipRef, 19> cache;
-    AudioClipRef& slot = cache.at(static_cast<std::size_t>(id));
-    if (!slot) slot = make(id);
-    return slot;
+const char* soundName(Sound id) {
+    return recipe(id).name;
+}
+
+std::size_t sampleCount(Sound id) {
+    return static_cast<std::size_t>(recipe(id).seconds * kSampleRate);
+}
+
+std::vector<std::int16_t> synthesize(Sound id) {
+    const Recipe& r = recipe(id);
+    Synth s(r.seconds, r.seed);
+    r.draw(s);
+    return s.finish(r.gain);
 }
 
 }  // namespace nw::media

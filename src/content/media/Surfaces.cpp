@@ -142,7 +142,7 @@ glm::vec3 tiles(const SurfaceLook& l, glm::vec2 uv, bool checker) {
     const int tx = wrap(static_cast<int>(std::floor(x)), kTiles),
               ty = wrap(static_cast<int>(std::floor(y)), kTiles);
     const float grout = std::max(lines(x, 0.035f, 0.02f), lines(y, 0.035f, 0.02f));
-    const bool inked = checker ? (tx + ty) % 2 == 1 : hash(tx, ty, 31) < 0.12f;
+    const bool inked = checker ? (tx + ty) % 2 == 1 : ty == 0;  // plain tiles: one band of colour
     // Glaze: a tile is a little brighter towards its upper left, and no two are quite alike.
     const float glaze = 1.04f - 0.08f * (fract(x) + fract(y)) * 0.5f;
     const glm::vec3 face = (inked ? l.ink : l.base) * glaze * (0.96f + 0.08f * hash(tx, ty, 32));
@@ -151,7 +151,7 @@ glm::vec3 tiles(const SurfaceLook& l, glm::vec2 uv, bool checker) {
 }
 
 glm::vec3 plaster(const SurfaceLook& l, glm::vec2 uv) {
-    const float uneven = fbm(uv, 4, 5, 41);
+    const float uneven = fbm(uv, 4, 4, 41);
     const float blotch = fbm(uv, 2, 2, 42);
     return mixc(l.base, l.ink, std::clamp((blotch - 0.5f) * 1.2f, 0.0f, 0.35f)) * (0.9f + 0.2f * uneven);
 }
@@ -187,8 +187,9 @@ glm::vec3 stone(const SurfaceLook& l, glm::vec2 uv) {
 glm::vec3 dampStone(const SurfaceLook& l, glm::vec2 uv) {
     glm::vec3 c = stone(l, uv);
     // Wet patches darken the stone; mould greens their edges; water has run down in streaks.
-    const float wet = std::clamp((fbm(uv, 2, 4, 61) - 0.45f) * 4.0f, 0.0f, 1.0f);
-    const float mouldEdge = std::clamp(1.0f - std::abs(fbm(uv, 2, 4, 61) - 0.5f) * 12.0f, 0.0f, 1.0f);
+    const float stain = fbm(uv, 2, 4, 61);
+    const float wet = std::clamp((stain - 0.45f) * 4.0f, 0.0f, 1.0f);
+    const float mouldEdge = std::clamp(1.0f - std::abs(stain - 0.5f) * 12.0f, 0.0f, 1.0f);
     const float streak = std::clamp((noise(uv, 28, 2, 62) - 0.62f) * 5.0f, 0.0f, 1.0f);
     c *= 1.0f - 0.45f * wet - 0.25f * streak;
     return mixc(c, glm::vec3(0.14f, 0.2f, 0.1f), mouldEdge * 0.45f);

@@ -16,7 +16,7 @@ enum class Pattern {
     Trellis,      // wallpaper: a diagonal lattice with a dot in each diamond
     Sprigs,       // wallpaper: small scattered flowers
     Floorboards,  // planks along the picture's width, staggered joints, grain
-    Tiles,        // square tiles with grout; the ink colour picks a few tiles out
+    Tiles,        // square tiles with grout and one band of the ink colour
     Checker,      // square tiles of two colours, alternating, with grout
     Plaster,      // a painted, slightly uneven surface
     Stone,        // rough masonry courses with mortar
@@ -32,7 +32,7 @@ struct SurfaceLook {
     bool operator==(const SurfaceLook&) const = default;
 };
 
-inline constexpr int kSurfacePixels = 256;
+inline constexpr int kSurfacePixels = 128;  // enough for a wall at arm's length; cheap to paint
 
 // The look's colour at a point of its tile (uv in tile units: 1 is one tile across).
 glm::vec3 surfaceColour(const SurfaceLook& look, glm::vec2 uv);

@@ -94,6 +94,7 @@ void ChapterScene::salonKey() {
     auto& take = actionButton<Button_llave>("Button_llave", &Button_llave::CogerLlave);
     take.language = variables;
     take.llave = house.prop("llave");
+    kit::highlightOffer(scene, *take.llave, {.use = take.gameObject().getComponent<Button>()});
     take.musicSource = sound("sonido_llave", media::Sound::Click);
     volumeAt("LLave", floorUnder("llave", "salon"), {1.4f, 2.0f, 1.4f}).addComponent<LLave>().button_llave =
         take.gameObject();
@@ -105,6 +106,7 @@ GlassOfWater ChapterScene::glassOfWater() {
     drink.language = variables;
     drink.vaso1 = g.vaso1;
     drink.vaso2 = g.vaso2;
+    kit::highlightOffer(scene, *g.vaso1, {.use = drink.gameObject().getComponent<Button>()});
     GameObject& volume = volumeAt("VasoAgua", floorUnder("vaso1", "cocina"));
     volume.addComponent<VasoAgua>().button_vaso = drink.gameObject();
 
@@ -162,6 +164,7 @@ void ChapterScene::wireDiary(GameObject& volume, PromptTrigger& prompt) {
     }
     o.button_close_diario = c.gameObject();
     o.musicClip = media::sound(media::Sound::Paper);
+    kit::highlightOffer(scene, volume, {.use = o.gameObject().getComponent<Button>()});
     prompt.button = o.gameObject();
 }
 

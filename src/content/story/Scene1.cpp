@@ -74,6 +74,7 @@ private:
         auto& take = actionButton<Button_TakePill>("Button_TakePill", &Button_TakePill::TakePill);
         take.variables = variables;
         take.pill = house.prop("pastilla");
+        kit::highlightOffer(scene, *take.pill, {.use = take.gameObject().getComponent<Button>()});
         take.headache = effect;
         take.text_pill = textPill;
         auto& prompt = volumeAt("TakePill", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f})
@@ -98,6 +99,7 @@ private:
 
     void telephone() {
         AudioSource& ringing = sound("sonido_telefono", media::Sound::PhoneRing, true);
+        kit::placeSound(ringing, house.prop("telefono").transform().position());  // found by ear
         // Just inside the entrance hall from the hallway: the telephone is heard on entering it.
         const glm::vec3 hall = house.spot("entrada").transform().position() + glm::vec3(1.4f, 0.0f, 0.0f);
         auto& ring = volumeAt("Trigger_telef_1", hall, {0.6f, 2.0f, 1.2f}).addComponent<Trigger_telef_1>();
@@ -119,7 +121,9 @@ private:
         answer.joystick = rig.joystick;
         answer.touchpad = rig.touchpad;
         answer.musicSource = ringing;
-        answer.musicSource2 = sound("sonido_descolgar", media::Sound::PhonePickUp);
+        kit::highlightOffer(scene, house.prop("telefono"), {.calling = &ringing});
+        answer.musicSource2 = kit::placeSound(sound("sonido_descolgar", media::Sound::PhonePickUp),
+                                              house.prop("telefono").transform().position());
         auto& prompt = volumeAt("Trigger_Answer", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
                            .addComponent<Trigger_Answer>();
         prompt.button_telefono = answer.gameObject();
@@ -179,6 +183,7 @@ private:
         fix.language = variables;
         fix.cable = house.prop("cable_suelto");
         fix.cable2 = house.prop("cable_arreglado");
+        kit::highlightOffer(scene, *fix.cable, {.use = fix.gameObject().getComponent<Button>()});
         fix.musicSource = sound("sonido_cable", media::Sound::Click);
         auto& prompt = volumeAt("Cable", floorUnder("cable_suelto", "trastero"), {1.8f, 2.0f, 1.4f})
                            .addComponent<Cable>();

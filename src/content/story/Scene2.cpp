@@ -107,6 +107,7 @@ private:
         auto& take = actionButton<ButtonTakePill2>("ButtonTakePill2", &ButtonTakePill2::TakePill);
         take.variables = variables;
         take.pill = house.prop("pastilla");
+        kit::highlightOffer(scene, *take.pill, {.use = take.gameObject().getComponent<Button>()});
         take.headache = effect;
         take.text_pill = message<TextPill2>("TextPill2");
         auto& prompt = volumeAt("TakePill2", floorUnder("pastilla", "dormitorio"), {1.2f, 2.0f, 1.2f})
@@ -138,7 +139,8 @@ private:
     void sounds() {
         volumeAt("RelojSalon", floorUnder("reloj", "salon"), {2.0f, 2.0f, 2.0f})
             .addComponent<RelojSalon>()
-            .musicSource = sound("sonido_reloj", media::Sound::ClockChime);
+            .musicSource = kit::placeSound(sound("sonido_reloj", media::Sound::ClockChime),
+                                           house.prop("reloj").transform().position());
         volumeAt("SoundRunning", acrossHallway("salon", -2.5f), {2.0f, 2.0f, 0.6f})
             .addComponent<SoundRunning>()
             .musicSource = sound("sonido_pasos", media::Sound::Footsteps);

@@ -86,6 +86,7 @@ private:
 
     void telephone() {
         AudioSource& ringing = sound("sonido_telefono", media::Sound::PhoneRing, true);
+        kit::placeSound(ringing, house.prop("telefono").transform().position());  // found by ear
         GameObject& ringingText = message<Text_telephone_1>("Text_telephone_1");
         // Across the hallway between the living room and the stairs: on the way back from the glass.
         auto& ring = across("Trigger_telef_1", 0.0f, 3.2f).addComponent<Trigger_telef_1>();
@@ -108,7 +109,9 @@ private:
         answer.telefono = house.prop("telefono");
         answer.text_telefono1 = ringingText;
         answer.musicSource = ringing;
-        answer.musicSource2 = sound("sonido_descolgar", media::Sound::PhonePickUp);
+        kit::highlightOffer(scene, house.prop("telefono"), {.calling = &ringing});
+        answer.musicSource2 = kit::placeSound(sound("sonido_descolgar", media::Sound::PhonePickUp),
+                                              house.prop("telefono").transform().position());
         auto& prompt = volumeAt("Trigger_Answer", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
                            .addComponent<Trigger_Answer>();
         prompt.button_telefono = answer.gameObject();
@@ -156,6 +159,7 @@ private:
         at.addComponent<TakeLinterna>().button_takeLinterna = take.gameObject();
         take.language = variables;
         take.linterna = torch;
+        kit::highlightOffer(scene, torch, {.use = take.gameObject().getComponent<Button>()});
         take.colider = at;
         take.mujer = house.prop("mujer_banio");
         take.musicSource = sound("sonido_mujer_banio", media::Sound::AnaHeartbeat);
@@ -205,6 +209,8 @@ private:
 
         auto& fix = actionButton<ButtonCable>("ButtonCable", &ButtonCable::Arreglar);
         fix.language = variables;
+        kit::highlightOffer(scene, house.prop("cable_sotano_suelto"),
+                            {.use = fix.gameObject().getComponent<Button>()});
         auto& prompt =
             volumeAt("ArreglarCable", floorUnder("cable_sotano_suelto", "sotano"), {1.8f, 2.0f, 1.8f})
                 .addComponent<ArreglarCable>();

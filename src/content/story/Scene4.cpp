@@ -95,8 +95,8 @@ private:
         stairs.light_salon = house.light("salon");
         stairs.musicSource = house.door("escaleras").slamSound;
 
-        across("TriggerClock", 0.0f, 4.4f).addComponent<TriggerClock>().musicSource =
-            sound("sonido_reloj", media::Sound::ClockChime);
+        across("TriggerClock", 0.0f, 4.4f).addComponent<TriggerClock>().musicSource = kit::placeSound(
+            sound("sonido_reloj", media::Sound::ClockChime), house.prop("reloj").transform().position());
 
         auto& lounge = across("TriggerSala", 0.0f, 6.9f).addComponent<TriggerSala>();
         lounge.door = house.door("sala").door;
@@ -135,14 +135,6 @@ private:
         woman.setActive(true);
         // She faces away down the hallway; her "open" pose turns her head round to the player.
         GameObject& head = house.prop("mujer_pasillo_cabeza");
-        for (const float side : {-1.0f, 1.0f}) {
-            GameObject& eye = scene.createObject("mujer_pasillo_ojo", &head);
-            eye.transform().setLocalPosition({0.045f * side, 0.02f, 0.1f});
-            auto& m = eye.addComponent<MeshRenderer>();
-            m.shape = MeshRenderer::Shape::Sphere;
-            m.size = glm::vec3(0.045f);
-            m.color = {0.02f, 0.02f, 0.02f, 1.0f};
-        }
         auto& turn = head.addComponent<Animator>();
         turn.swingEuler = {0.0f, 180.0f, 0.0f};
         turn.swingSeconds = 0.8f;
@@ -172,6 +164,7 @@ private:
         auto& ringing =
             kit::sound(scene, "audio_telefono", media::sound(media::Sound::PhoneRing), nullptr, true);
         ringing.playOnAwake = true;  // rings while its object is active
+        kit::placeSound(ringing, house.prop("telefono").transform().position());  // found by ear
         ringing.gameObject().setActive(false);
         across("TriggerSoundTelefono", 0.0f, 13.8f).addComponent<TriggerSoundTelefono>().audio_telefono =
             ringing.gameObject();
@@ -194,7 +187,9 @@ private:
         black.addComponent<BlackScreen>();
         answer.blackscreen = black;
         answer.musicSource = ringing;
-        answer.musicSource2 = sound("sonido_descolgar", media::Sound::PhonePickUp);
+        kit::highlightOffer(scene, house.prop("telefono"), {.calling = &ringing});
+        answer.musicSource2 = kit::placeSound(sound("sonido_descolgar", media::Sound::PhonePickUp),
+                                              house.prop("telefono").transform().position());
         volumeAt("AnswerTelephone", floorUnder("telefono", "entrada"), {1.8f, 2.0f, 1.8f})
             .addComponent<AnswerTelephone>()
             .button_telefono = answer.gameObject();

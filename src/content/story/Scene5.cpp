@@ -120,6 +120,7 @@ private:
             b->musicSource = sheet;
         }
         read.button_close_nota = leave.gameObject();
+        kit::highlightOffer(scene, nota, {.use = read.gameObject().getComponent<Button>()});
         nota.addComponent<TriggerNota>().button_abrir_nota = read.gameObject();
     }
 
@@ -128,6 +129,7 @@ private:
         auto& basement = actionButton("Button_llave_1", &Button_llave_1::TakeKey);
         basement.language = variables;
         basement.llave = house.prop("llave_1");
+        kit::highlightOffer(scene, *basement.llave, {.use = basement.gameObject().getComponent<Button>()});
         basement.text_llave = message<TextLlaveSotano>("TextLlaveSotano");
         basement.musicSource = sound("sonido_llave_1", media::Sound::Click);
         volumeAt("LLave_1", floorUnder("llave_1", "sala"), {1.4f, 2.0f, 1.4f})
@@ -137,6 +139,7 @@ private:
         auto& mainDoor = actionButton("Button_llave_2", &Button_llave_2::TakeKey);
         mainDoor.language = variables;
         mainDoor.llave = house.prop("llave_2");
+        kit::highlightOffer(scene, *mainDoor.llave, {.use = mainDoor.gameObject().getComponent<Button>()});
         mainDoor.musicSource = sound("sonido_llave_2", media::Sound::Click);
         volumeAt("Llave_2", floorUnder("llave_2", "comedor"), {2.6f, 2.0f, 1.6f})
             .addComponent<Llave_2>()

@@ -24,6 +24,7 @@ void flicker(Run& run, const std::string& hallway, float z) {
                   .addComponent<LightOnOff>();
     f.light_ = Ref<GameObject>(run.house.light(hallway));
     f.sound_light = sfx(run, "parpadeo_" + hallway, media::Sound::LightFlicker);
+    kit::placeSound(*f.sound_light, f.light_->transform().position());  // the bulb buzzes
 }
 
 // The room's light starts off. The on-volume is the house's switch just inside the door; the off-volume
@@ -38,6 +39,7 @@ SwitchPair roomLight(Run& run, const std::string& room) {
     const Ref<AudioSource> click = sfx(run, "interruptor_" + room + "_sonido", media::Sound::LightSwitch);
     auto& on = run.house.lightSwitch(room).addComponent<LightBanioOn>();
     const glm::vec3 inside = on.transform().position();
+    kit::placeSound(*click, inside + glm::vec3(0, 1.2f, 0));  // the switch by the door
     const glm::vec3 doorway = run.house.door(room).trigger->transform().position();
     const glm::vec3 outside{2.0f * doorway.x - inside.x, inside.y, 2.0f * doorway.z - inside.z};
     auto& off =
@@ -59,6 +61,7 @@ void atticStairs(Run& run) {
                   .addComponent<TriggerLightEscalerasDesvan>();
     t.light_desvan_escaleras = Ref<GameObject>(light);
     t.musicSource = sfx(run, "interruptor_escaleras_desvan_sonido", media::Sound::LightSwitch);
+    kit::placeSound(*t.musicSource, t.transform().position() + glm::vec3(0, 1.2f, 0));
 }
 
 // The clock strikes, or never will, when the player first steps into the salon; and it ticks once,
@@ -67,9 +70,11 @@ void salonClock(Run& run) {
     GameObject& clock = run.house.prop("reloj");
     auto& t = volume(run, "TriggerClockSAlon", {7.0f, floorOf(run, "salon"), 6.0f}, {1.2f, 2.0f, 1.6f})
                   .addComponent<TriggerClockSAlon>();
-    t.musicSource = Ref<AudioSource>(
-        kit::sound(run.scene, "reloj_campanada", media::sound(media::Sound::ClockChime), &clock));
+    t.musicSource = Ref<AudioSource>(kit::placeSound(
+        kit::sound(run.scene, "reloj_campanada", media::sound(media::Sound::ClockChime), &clock),
+        clock.transform().position()));
     Ref<AudioSource> tick = sfx(run, "reloj_tictac", media::Sound::ClockTick);
+    kit::placeSound(*tick, clock.transform().position());
     tick->ambience = true;  // the house's background: the effects volume leaves it alone
     run.scene.createObject("AudioClock").addComponent<AudioClock>().sound_clock = tick;
 }
@@ -91,6 +96,7 @@ GameObject& brokenGlass(Run& run) {
     auto& crash = broken.addComponent<AudioSource>();
     crash.clip = media::sound(media::Sound::GlassBreak);
     crash.playOnAwake = true;
+    crash.spatial = true;  // heard from the kitchen
     broken.setActive(false);
     return broken;
 }
@@ -104,6 +110,10 @@ void stairsNoises(Run& run) {
     n.glass_broken = Ref<GameObject>(brokenGlass(run));
     n.sound_golpe = sfx(run, "golpe", media::Sound::Knock);
     n.sound_corriendo = sfx(run, "corriendo", media::Sound::RunningSteps);
+    // Knocks on the front door behind the player; steps across the floor above the flight.
+    kit::placeSound(*n.sound_golpe,
+                    run.house.door("principal").door->transform().position() + glm::vec3(0, 1.2f, 0));
+    kit::placeSound(*n.sound_corriendo, n.transform().position() + glm::vec3(0, 3.0f, 0));
 }
 
 }  // namespace

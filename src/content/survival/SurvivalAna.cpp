@@ -1,5 +1,6 @@
 // Ana in the run: her seated and standing selves in every room that may hide her, the standing Ana
 // of the main door and the two exits, and the fixed places that call her.
+#include "content/figures/Figures.hpp"
 #include "content/survival/SurvivalRun.hpp"
 #include "engine/Render.hpp"
 #include "survival/run/AnaLevantada.hpp"
@@ -17,48 +18,39 @@ const char* const kRooms[] = {"banio", "cocina", "trastero", "salon", "desvan", 
 
 // Her body is the volume the player touches.
 template <class A>
-A& ana(Run& run, const std::string& name) {
+A& ana(Run& run, const std::string& name, figures::AnaPose pose) {
     GameObject& o = run.house.prop(name);
     auto& box = o.addComponent<BoxCollider>();
     box.isTrigger = true;
-    box.size = {0.5f, o.getComponent<MeshRenderer>()->size.y, 0.5f};
+    box.size = {0.5f, figures::anaHeight(pose), 0.5f};
     auto& a = o.addComponent<A>();
     a.variables = run.vars;
     a.muerte = run.muerte;
     a.sound_ana = sfx(run, name + "_sonido", media::Sound::AnaHeartbeat);
+    kit::placeSound(*a.sound_ana, o.transform().position());  // she is heard where she is
     a.hasSound = true;
     return a;
 }
 
-// A teddy bear for the places that have none of their own.
-Ref<GameObject> teddyPart(Run& run, const std::string& name, glm::vec3 at, float size) {
-    GameObject& o = run.scene.createObject(name, run.house.root.get());
-    o.transform().setPosition(at);
-    auto& m = o.addComponent<MeshRenderer>();
-    m.shape = MeshRenderer::Shape::Sphere;
-    m.size = glm::vec3(size);
-    m.color = {0.55f, 0.38f, 0.22f, 1.0f};
-    o.setActive(false);
-    return Ref<GameObject>(o);
-}
-
 Ref<GameObject> standingAna(Run& run, const std::string& place) {
     const std::string name = "ana_levantada_" + place;
-    auto& a = ana<AnaLevantada>(run, name);
-    const glm::vec3 at = a.gameObject().transform().position();
-    const float floorY = at.y - a.gameObject().getComponent<MeshRenderer>()->size.y * 0.5f;
-    a.cuerpo_osito = teddyPart(run, "osito_cuerpo_" + place, {at.x, floorY + 0.12f, at.z}, 0.25f);
-    a.cabeza_osito = teddyPart(run, "osito_cabeza_" + place, {at.x, floorY + 0.33f, at.z}, 0.16f);
-    return Ref<GameObject>(a.gameObject());
+    auto& a = ana<AnaLevantada>(run, name, figures::AnaPose::Standing);
+    GameObject& body = a.gameObject();
+    const glm::vec3 at = body.transform().position();
+    const float floorY = at.y - figures::anaHeight(figures::AnaPose::Standing) * 0.5f;
+    Teddy teddy = teddyWhereSheStood(run, place, {at.x, floorY, at.z}, figures::facingOf(body));
+    a.cuerpo_osito = teddy.body;
+    a.cabeza_osito = teddy.head;
+    return Ref<GameObject>(body);
 }
 
 void roomAnas(Run& run, const std::string& room) {
     const Ref<GameObject> head(run.house.prop("osito_cabeza_" + room));
     const Ref<GameObject> body(run.house.prop("osito_cuerpo_" + room));
-    auto& seated = ana<AnaSentada>(run, "ana_sentada_" + room);
+    auto& seated = ana<AnaSentada>(run, "ana_sentada_" + room, figures::AnaPose::Seated);
     seated.cabeza_osito = head;
     seated.osito_cuerpo = body;
-    auto& standing = ana<AnaLevantada>(run, "ana_levantada_" + room);
+    auto& standing = ana<AnaLevantada>(run, "ana_levantada_" + room, figures::AnaPose::Standing);
     standing.cabeza_osito = head;
     standing.cuerpo_osito = body;
 }

@@ -1,6 +1,7 @@
 // Death and continue: the death sequence on the run's `muerte`, the death camera on Ana's face in a
 // dark place of its own, and the defeat screen with its continue offer and end choice.
 #include "content/ContentKit.hpp"
+#include "content/figures/Figures.hpp"
 #include "content/survival/SurvivalRun.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Render.hpp"
@@ -22,50 +23,23 @@ namespace {
 // Far outside the house, so nothing of it shows behind her and no house light reaches her.
 constexpr glm::vec3 kDeathPlace{-40.0f, 0.0f, -40.0f};
 
-// Ana close up: a grey face with hollow black eyes, each with a pale point of light, and a gaping
-// mouth, behind strands of long black hair, lit from below. Placed inactive; the death sequence shows
-// her.
+// Ana close up, screaming, her eyes with a pale point of light, lit from below and rimmed in red.
+// Placed inactive; the death sequence shows her.
 GameObject& deathAna(Run& run) {
-    using Shape = MeshRenderer::Shape;
-    GameObject& ana = run.scene.createObject("AnaMuerte");
-    ana.transform().setPosition(kDeathPlace);
-    const glm::vec4 skin{0.66f, 0.68f, 0.66f, 1.0f}, black{0.01f, 0.01f, 0.01f, 1.0f};
-    kit::meshPart(run.scene, "AnaMuerte_cuerpo", &ana, {0, 0.65f, 0}, Shape::Cylinder, {0.34f, 1.3f, 0.28f},
-                  {0.42f, 0.42f, 0.40f, 1});
-    GameObject& head = kit::meshPart(run.scene, "AnaMuerte_cabeza", &ana, {0, 1.45f, 0}, Shape::Sphere,
-                                     {0.22f, 0.3f, 0.22f}, skin, 0.05f);
-    for (float side : {-1.0f, 1.0f}) {
-        const std::string which = side < 0 ? "izquierdo" : "derecho";
-        GameObject& eye =
-            kit::meshPart(run.scene, "AnaMuerte_ojo_" + which, &head, {side * 0.048f, 0.035f, -0.095f},
-                          Shape::Sphere, {0.065f, 0.06f, 0.04f}, black);
-        kit::meshPart(run.scene, "AnaMuerte_pupila_" + which, &eye, {side * -0.006f, 0.0f, -0.018f},
-                      Shape::Sphere, glm::vec3(0.012f), {0.9f, 0.9f, 0.8f, 1}, 1.0f);
-    }
-    kit::meshPart(run.scene, "AnaMuerte_boca", &head, {0, -0.08f, -0.098f}, Shape::Sphere,
-                  {0.04f, 0.1f, 0.03f}, {0.06f, 0.0f, 0.0f, 1});
-    kit::meshPart(run.scene, "AnaMuerte_pelo", &head, {0, 0.09f, 0.03f}, Shape::Box, {0.26f, 0.16f, 0.24f},
-                  black);
-    // Strands hang down both sides of the face and a few across it.
-    const float strands[][3] = {{-0.125f, 0.55f, 0.0f},  {-0.115f, 0.6f, -0.05f}, {-0.095f, 0.42f, -0.09f},
-                                {0.125f, 0.55f, 0.0f},   {0.115f, 0.62f, -0.05f}, {0.097f, 0.46f, -0.09f},
-                                {-0.012f, 0.1f, -0.11f}, {0.03f, 0.08f, -0.108f}};
-    int n = 0;
-    for (const auto& st : strands) {
-        const float length = st[1];
-        kit::meshPart(run.scene, "AnaMuerte_mechon_" + std::to_string(n++), &head,
-                      {st[0], 0.14f - length * 0.5f, st[2]}, Shape::Box, {0.035f, length, 0.03f}, black);
-    }
+    // She faces back along -z, into the death camera.
+    const figures::AnaPose pose = figures::AnaPose::Screaming;
+    GameObject& ana = figures::ana(run.scene, "AnaMuerte", nullptr, kDeathPlace, 180.0f, pose).root;
+    const float rootHeight = figures::anaHeight(pose) * 0.5f;
 
     GameObject& glow = run.scene.createObject("AnaMuerte_luz", &ana);
-    glow.transform().setLocalPosition({0.0f, 0.95f, -0.4f});
+    glow.transform().setLocalPosition(glm::vec3(0.0f, 0.72f, -0.35f) - glm::vec3(0, rootHeight, 0));
     auto& light = glow.addComponent<Light>();
     light.color = {0.75f, 0.9f, 0.85f};
     light.intensity = 1.1f;
     light.range = 1.6f;
     light.region = {kDeathPlace - glm::vec3(3.0f), kDeathPlace + glm::vec3(3.0f)};
     GameObject& back = run.scene.createObject("AnaMuerte_luz_roja", &ana);
-    back.transform().setLocalPosition({0.0f, 1.6f, 0.6f});
+    back.transform().setLocalPosition(glm::vec3(0.0f, 1.32f, 0.5f) - glm::vec3(0, rootHeight, 0));
     auto& rim = back.addComponent<Light>();
     rim.color = {0.8f, 0.05f, 0.02f};
     rim.intensity = 0.7f;
@@ -78,7 +52,7 @@ GameObject& deathAna(Run& run) {
 // Just below her eyes and close, looking up into her face.
 GameObject& deathCamera(Run& run) {
     GameObject& o = run.scene.createObject("cameraMuerte");
-    o.transform().setPosition(kDeathPlace + glm::vec3(0.0f, 1.34f, -0.62f));
+    o.transform().setPosition(kDeathPlace + glm::vec3(0.0f, 1.08f, -0.5f));
     o.transform().setEulerAngles({-8.0f, 0.0f, 3.0f});
     auto& cam = o.addComponent<Camera>();
     cam.fieldOfView = 50.0f;

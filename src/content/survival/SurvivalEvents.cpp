@@ -1,6 +1,7 @@
 // The run's random events: the generator, a headache cured by the kitchen's pill, a telephone
 // answered in the entrance hall, and the standing Ana each of them may bring.
 #include "content/ContentKit.hpp"
+#include "content/figures/Figures.hpp"
 #include "content/survival/SurvivalRun.hpp"
 #include "engine/Render.hpp"
 #include "survival/run/AnaLevantada.hpp"
@@ -16,38 +17,27 @@ namespace nw::survival_run {
 
 namespace {
 
-constexpr glm::vec4 kPale{0.82f, 0.82f, 0.86f, 1.0f};
-constexpr glm::vec4 kFur{0.55f, 0.38f, 0.22f, 1.0f};
-
-// A standing Ana on the floor of `room` at `at` (metres from the room's corner), with the teddy bear
-// she leaves behind; all of it placed inactive.
+// A standing Ana on the floor of `room` at `at` (metres from the room's corner), looking into the
+// room, with the teddy bear she leaves behind; all of it placed inactive.
 Ref<GameObject> standingAna(Run& run, const std::string& place, const std::string& room, glm::vec2 at) {
     const house::Room& r = *run.house.layout->room(room);
     const glm::vec3 feet{r.min.x + at.x, r.baseY(), r.min.y + at.y};
-    constexpr float kHeight = 1.3f;
-    GameObject& body = kit::meshPart(run.scene, "ana_levantada_" + place, run.house.root.get(),
-                                     feet + glm::vec3(0, kHeight * 0.5f, 0), MeshRenderer::Shape::Cylinder,
-                                     {0.35f, kHeight, 0.35f}, kPale, 0.25f);
-    kit::meshPart(run.scene, "ana_levantada_" + place + "_cabeza", &body, {0, kHeight * 0.5f + 0.12f, 0},
-                  MeshRenderer::Shape::Sphere, glm::vec3(0.24f), {0.9f, 0.88f, 0.85f, 1.0f}, 0.25f);
+    const float yaw = figures::yawToward(feet, {r.center().x, feet.y, r.center().y});
+    const figures::AnaPose pose = figures::AnaPose::Standing;
+    GameObject& body =
+        figures::ana(run.scene, "ana_levantada_" + place, run.house.root.get(), feet, yaw, pose).root;
     auto& box = body.addComponent<BoxCollider>();
     box.isTrigger = true;
-    box.size = {0.5f, kHeight, 0.5f};
+    box.size = {0.5f, figures::anaHeight(pose), 0.5f};
     auto& ana = body.addComponent<AnaLevantada>();
     ana.variables = run.vars;
     ana.muerte = run.muerte;
     ana.sound_ana = sfx(run, "ana_levantada_" + place + "_sonido", media::Sound::AnaHeartbeat);
+    kit::placeSound(*ana.sound_ana, feet + glm::vec3(0, kHeight, 0));  // she is heard where she stands
     ana.hasSound = true;
-    GameObject& teddyBody =
-        kit::meshPart(run.scene, "osito_cuerpo_" + place, run.house.root.get(), feet + glm::vec3(0, 0.12f, 0),
-                      MeshRenderer::Shape::Sphere, glm::vec3(0.25f), kFur);
-    GameObject& teddyHead =
-        kit::meshPart(run.scene, "osito_cabeza_" + place, run.house.root.get(), feet + glm::vec3(0, 0.33f, 0),
-                      MeshRenderer::Shape::Sphere, glm::vec3(0.16f), kFur);
-    teddyBody.setActive(false);
-    teddyHead.setActive(false);
-    ana.cuerpo_osito = Ref<GameObject>(teddyBody);
-    ana.cabeza_osito = Ref<GameObject>(teddyHead);
+    const Teddy teddy = teddyWhereSheStood(run, place, feet, yaw);
+    ana.cuerpo_osito = teddy.body;
+    ana.cabeza_osito = teddy.head;
     body.setActive(false);
     return Ref<GameObject>(body);
 }
@@ -81,6 +71,8 @@ void headache(Run& run, GeneradorEventos& generator) {
     // In the kitchen, by the way out: she is seen on turning from the table.
     take.anaLevantada = standingAna(run, "pastilla", "cocina", {3.0f, 1.0f});
     prompt.addComponent<TriggerPill>().button_take_pill = Ref<GameObject>(take.gameObject());
+    // The pill stays for the next headache: its glow follows the prompt, not the press.
+    kit::highlightOffer(run.scene, run.house.prop("pastilla_cocina"), {.prompt = &prompt});
 
     generator.headache = Ref<GameObject>(tint);
     generator.trigger_pill = Ref<GameObject>(prompt);
@@ -90,6 +82,7 @@ void headache(Run& run, GeneradorEventos& generator) {
 void phoneCall(Run& run, GeneradorEventos& generator) {
     Ref<AudioSource> ringing(kit::sound(run.scene, "sonido_llamada", media::sound(media::Sound::PhoneRing),
                                         run.sounds.get(), true));
+    kit::placeSound(*ringing, run.house.prop("telefono").transform().position());  // found by ear
     // The call sits on the telephone, with a faint light on it while it rings.
     GameObject& call = run.scene.createObject("EventoLlamada");
     call.transform().setPosition(run.house.prop("telefono").transform().position());
@@ -118,7 +111,9 @@ void phoneCall(Run& run, GeneradorEventos& generator) {
     answer.generador_eventos = run.generadorEventos;
     answer.trigger = Ref<GameObject>(prompt);
     answer.sound_llamada = ringing;
+    kit::highlightOffer(run.scene, run.house.prop("telefono"), {.calling = ringing.get()});
     answer.sound_llamada_fallida = sfx(run, "sonido_descolgar", media::Sound::PhonePickUp);
+    kit::placeSound(*answer.sound_llamada_fallida, run.house.prop("telefono").transform().position());
     // Across the hall from the telephone, behind the player who answers it.
     answer.anaLevantada = standingAna(run, "telefono", "entrada", {0.6f, 3.4f});
     prompt.addComponent<TriggerTelefonoS>().button_answer = Ref<GameObject>(answer.gameObject());

@@ -19,6 +19,7 @@ Ref<GameObject> flashlightPlace(Run& run, const std::string& room) {
     take.language = run.vars;
     take.linterna = Ref<GameObject>(run.house.prop("linterna_" + room));
     take.musicSource = sfx(run, name + "_sonido", media::Sound::Click);
+    kit::highlightOffer(run.scene, *take.linterna, {.use = take.gameObject().getComponent<Button>()});
     volume(run, "TriggerLinterna" + capitalized(room), promptFeet(run, "linterna_" + room, room),
            {1.6f, 2.0f, 1.6f})
         .addComponent<TriggerLinternaS>()

@@ -28,6 +28,7 @@ B& keyButton(Run& run, const std::string& room) {
     GameObject& model = run.house.prop("llave_" + room);
     k.luz_llave = Ref<GameObject>(model.children().front());  // the key's glow
     k.musicSource = sfx(run, name + "Sound", media::Sound::Click);
+    kit::highlightOffer(run.scene, model, {.use = k.gameObject().template getComponent<Button>()});
     volume(run, "TriggerLlave" + capitalized(room), promptFeet(run, "llave_" + room, room), kKeyPrompt)
         .addComponent<TriggerLlaveS>()
         .button = Ref<GameObject>(k.gameObject());
@@ -61,6 +62,7 @@ void dressKeys(Run& run) {
     salon.llave = Ref<GameObject>(run.house.prop("llave_salon"));
     salon.text_llave_salon = message<TextLlaveSalon>(run, "text_llave_salon").gameObject();
     salon.audio_clock = sfx(run, "reloj_salon_sonido", media::Sound::ClockChime);
+    kit::placeSound(*salon.audio_clock, run.house.prop("reloj").transform().position());
 
     auto& sotano = keyButton<ButtonLlaveSotano>(run, "sotano");
     sotano.llave_obj = Ref<GameObject>(run.house.prop("llave_sotano"));

@@ -98,6 +98,8 @@ Words& paper(Run& run, Papers& p, const PaperPlace& at) {
     Read& read = actionButton<Read>(run, at.read, Run::Slot::Note, &Read::ReadNote);
     read.button_text->text = ui::words(Language::English, at.readCaption);
     alongRightEdge(read.gameObject());
+    kit::highlightOffer(run.scene, run.house.prop(key),
+                        {.use = read.gameObject().template getComponent<Button>()});
     read.button_note_close = Ref<GameObject>(closeButton.object());
     for (PaperButton* b : {static_cast<PaperButton*>(&read), static_cast<PaperButton*>(&close)}) {
         b->bloqueo_pantalla = p.blocker;

@@ -55,6 +55,11 @@ C& actionButton(Run& run, const std::string& name, Run::Slot slot, void (C::*pre
 GameObject& volume(Run& run, const std::string& name, glm::vec3 feet, glm::vec3 size);
 // A one-shot sound of the run.
 Ref<AudioSource> sfx(Run& run, const std::string& name, media::Sound sound);
+// The teddy bear a standing Ana leaves where she stood, at `feet` facing `yaw`; both halves inactive.
+struct Teddy {
+    Ref<GameObject> body, head;
+};
+Teddy teddyWhereSheStood(Run& run, const std::string& place, glm::vec3 feet, float yaw);
 // "trastero" -> "Trastero", for object names.
 std::string capitalized(const std::string& room);
 

@@ -1,3 +1,4 @@
+#include "content/figures/Figures.hpp"
 #include "content/survival/SurvivalRun.hpp"
 
 namespace nw::survival_run {
@@ -12,6 +13,17 @@ kit::CaptionedButton actionButtonAt(Run& run, const std::string& name, Run::Slot
 
 GameObject& volume(Run& run, const std::string& name, glm::vec3 feet, glm::vec3 size) {
     return kit::volume(run.scene, name, feet, size, kit::VolumeOrigin::Feet);
+}
+
+Teddy teddyWhereSheStood(Run& run, const std::string& place, glm::vec3 feet, float yaw) {
+    GameObject* root = run.house.root.get();
+    GameObject& body =
+        figures::teddyBody(run.scene, "osito_cuerpo_" + place, root, feet + glm::vec3(0, 0.12f, 0), yaw);
+    GameObject& head =
+        figures::teddyHead(run.scene, "osito_cabeza_" + place, root, feet + glm::vec3(0, 0.33f, 0), yaw);
+    body.setActive(false);
+    head.setActive(false);
+    return {Ref<GameObject>(body), Ref<GameObject>(head)};
 }
 
 std::string capitalized(const std::string& room) {

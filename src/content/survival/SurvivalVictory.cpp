@@ -87,7 +87,7 @@ void dressVictory(Run& run) {
     trigger.text_timer = screen.timeLabel;
     trigger.text_best_timer = screen.bestLabel;
     trigger.text_victoria = screen.title;
-    trigger.sound_walking = run.rig.stick->musicSource;
+    trigger.sound_walking = run.rig.steps;
     trigger.death_holder = deathHolder(run);
 }
 

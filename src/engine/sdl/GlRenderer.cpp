@@ -1,6 +1,7 @@
 #include "engine/sdl/GlRenderer.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Engine.hpp"
@@ -13,7 +14,10 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::create(const std::string& fontPath, std::string& error) {
-    if (!world_.create(error) || !ui_.create(error) || !gamma_.create(error)) return false;
+    if (!world_.create(error) || !ui_.create(error) || !gamma_.create(error) || !lens_.create(error))
+        return false;
+    if (const char* depthFirst = std::getenv("NW_DEPTH_FIRST"))
+        world_.setDepthFirst(std::string(depthFirst) != "0");
     std::string fontError;
     if (!ui_.openFont(fontPath, fontError)) engine_.log().write(fontError + " (text will not show)");
     return true;
@@ -59,14 +63,14 @@ std::vector<unsigned char> GlRenderer::readPixels(int width, int height) {
     return topDown;
 }
 
-void GlRenderer::drawCamera(Camera& camera, glm::ivec2 screen) {
+void GlRenderer::drawCamera(Camera& camera, GLuint viewFramebuffer, glm::ivec2 view) {
     const std::shared_ptr<RenderTarget> target = camera.targetTexture;
-    glm::ivec2 size = screen;
+    glm::ivec2 size = view;
     if (target) {
         glBindFramebuffer(GL_FRAMEBUFFER, offscreenFor(target).framebuffer);
         size = {target->width, target->height};
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer);
     }
     glViewport(0, 0, size.x, size.y);
     glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
@@ -95,6 +99,14 @@ void GlRenderer::render(Scene& scene) {
         }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+    // The last screen camera draws on top of the others: its look is the screen's.
+    LensPass::Look look;
+    for (const Ref<Camera>& c : cameras)
+        if (!c->targetTexture) look = {c->vignette, c->grain};
+    const glm::ivec2 view = ViewTarget::sizeFor(screen, engine_.deviceSettings().renderScale);
+    const bool scaled = screenCovered && view != screen;
+    if (scaled) view_.bind(view);
+    const GLuint viewFramebuffer = scaled ? view_.framebuffer() : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!screenCovered) {  // no camera draws on the screen this frame: black under the interface
         glViewport(0, 0, screen.x, screen.y);
@@ -102,11 +114,25 @@ void GlRenderer::render(Scene& scene) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     world_.collect(scene);
+    world_.drawShadows();
+    bool viewDrawn = false;
     for (const Ref<Camera>& ref : cameras) {
         Camera* camera = ref.get();
         if (!camera || !camera->isActiveAndEnabled()) continue;  // a post-render hook may have turned it off
-        drawCamera(*camera, screen);
+        drawCamera(*camera, viewFramebuffer, scaled ? view : screen);
+        viewDrawn = viewDrawn || !camera->targetTexture;
         scene.runPostRender(camera->gameObject());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++frames_;
+    if (scaled && viewDrawn) {
+        lens_.drawScaled(view_.colour(), screen, look, frames_);
+    } else if (scaled) {  // every screen camera was turned off on the way: black, not last frame's picture
+        glViewport(0, 0, screen.x, screen.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (viewDrawn && look.any()) {
+        lens_.drawOver(screen, look, frames_);
     }
     ui_.draw(scene, screen);
     gamma_.apply(screen, engine_.deviceSettings().gamma);

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a frame: each active camera in depth order — to the screen, or into its render target, whose
-// pixels are read back before the camera's post-render hooks run — then the on-screen elements.
+// pixels are read back before the camera's post-render hooks run — then the on-screen elements, then
+// the brightness curve over all of it. Below a render scale of 1 the screen cameras draw into the view
+// target, which the lens pass scales up onto the screen; the lens pass gives the night look either way.
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -8,7 +10,9 @@
 #include <vector>
 
 #include "engine/sdl/GammaPass.hpp"
+#include "engine/sdl/LensPass.hpp"
 #include "engine/sdl/UiPass.hpp"
+#include "engine/sdl/ViewTarget.hpp"
 #include "engine/sdl/WorldPass.hpp"
 
 namespace nw {
@@ -36,12 +40,16 @@ private:
     };
     Offscreen& offscreenFor(const std::shared_ptr<RenderTarget>& target);
     static void release(Offscreen& o);
-    void drawCamera(Camera& camera, glm::ivec2 screen);
+    // `view` is the screen's picture: the screen itself (framebuffer 0) or the view target.
+    void drawCamera(Camera& camera, GLuint viewFramebuffer, glm::ivec2 view);
 
     Engine& engine_;
     WorldPass world_;
     UiPass ui_;
     GammaPass gamma_;
+    ViewTarget view_;
+    LensPass lens_;
+    unsigned frames_ = 0;
     std::map<const RenderTarget*, Offscreen> offscreen_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/sdl/LightReach.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nw {
@@ -21,6 +22,18 @@ bool LightReach::reaches(glm::vec3 position, float range, const Aabb& region, co
     const glm::vec3 nearest = glm::clamp(position, shape.min, shape.max);
     const glm::vec3 d = nearest - position;
     return glm::dot(d, d) < range * range;
+}
+
+bool LightReach::inCone(glm::vec3 apex, glm::vec3 direction, float cosHalfAngle, glm::vec3 centre,
+                        float radius) {
+    const glm::vec3 v = centre - apex;
+    const float distance = glm::length(v);
+    if (distance <= radius) return true;
+    // The sphere's own angular size widens the cone it must fall outside of.
+    const float half = std::acos(std::clamp(cosHalfAngle, -1.0f, 1.0f));
+    const float spread = std::asin(std::clamp(radius / distance, 0.0f, 1.0f));
+    if (half + spread >= 3.14159265f) return true;
+    return glm::dot(v, direction) / distance >= std::cos(half + spread);
 }
 
 }  // namespace nw

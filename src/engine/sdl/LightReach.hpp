@@ -14,6 +14,10 @@ public:
     // The box a light's pixels are tested against; an empty region stands for everywhere.
     static Aabb regionOf(const Aabb& region);
     static bool reaches(glm::vec3 position, float range, const Aabb& region, const Aabb& shape);
+    // Whether a sphere touches a spot light's cone (apex, unit direction, cosine of the half angle). A
+    // flashlight reaches as far behind the player as in front: the cone keeps those shapes unlit for free.
+    static bool inCone(glm::vec3 apex, glm::vec3 direction, float cosHalfAngle, glm::vec3 centre,
+                       float radius);
 };
 
 }  // namespace nw

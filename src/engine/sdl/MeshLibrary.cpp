@@ -59,6 +59,35 @@ void MeshLibrary::cylinder(std::vector<Vertex>& v, std::vector<GLushort>& i, int
     }
 }
 
+void MeshLibrary::cone(std::vector<Vertex>& v, std::vector<GLushort>& i, int segments) {
+    // The side leans in by atan(0.5): each slice's normal tilts up by as much.
+    const float up = 0.5f / std::sqrt(1.25f), out = 1.0f / std::sqrt(1.25f);
+    for (int s = 0; s < segments; ++s) {
+        const float a0 = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+        const float a1 = 2.0f * kPi * static_cast<float>(s + 1) / static_cast<float>(segments);
+        const float am = (a0 + a1) * 0.5f;
+        const auto base = static_cast<GLushort>(v.size());
+        for (const float a : {a0, a1}) {
+            const glm::vec3 rim{std::cos(a) * 0.5f, -0.5f, std::sin(a) * 0.5f};
+            v.push_back({rim, {std::cos(a) * out, up, std::sin(a) * out}});
+        }
+        v.push_back({{0.0f, 0.5f, 0.0f}, {std::cos(am) * out, up, std::sin(am) * out}});
+        for (int k : {0, 2, 1}) i.push_back(static_cast<GLushort>(base + k));
+    }
+    const glm::vec3 down{0, -1, 0};
+    const auto centre = static_cast<GLushort>(v.size());
+    v.push_back({down * 0.5f, down});
+    for (int s = 0; s <= segments; ++s) {
+        const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+        v.push_back({glm::vec3(std::cos(a) * 0.5f, -0.5f, std::sin(a) * 0.5f), down});
+    }
+    for (int s = 0; s < segments; ++s) {
+        i.push_back(centre);
+        i.push_back(static_cast<GLushort>(centre + 1 + s));
+        i.push_back(static_cast<GLushort>(centre + 2 + s));
+    }
+}
+
 void MeshLibrary::sphere(std::vector<Vertex>& v, std::vector<GLushort>& i, int stacks, int slices) {
     for (int st = 0; st <= stacks; ++st) {
         const float phi = kPi * static_cast<float>(st) / static_cast<float>(stacks);
@@ -125,6 +154,10 @@ void MeshLibrary::create() {
     i.clear();
     sphere(v, i, 12, 24);
     meshes_[static_cast<int>(MeshRenderer::Shape::Sphere)] = upload(v, i);
+    v.clear();
+    i.clear();
+    cone(v, i, 24);
+    meshes_[static_cast<int>(MeshRenderer::Shape::Cone)] = upload(v, i);
 }
 
 MeshLibrary::~MeshLibrary() {

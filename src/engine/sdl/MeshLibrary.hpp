@@ -1,6 +1,7 @@
 #pragma once
 // The unit shapes every MeshRenderer is drawn with: a box of side 1, a cylinder of diameter and height 1
-// standing on the y axis, a sphere of diameter 1; all centred on the origin.
+// standing on the y axis, a sphere of diameter 1, a cone of base diameter and height 1 with its point
+// up; all centred on the origin.
 #include <GLES3/gl3.h>
 
 #include <array>
@@ -33,12 +34,13 @@ public:
     static void box(std::vector<Vertex>& v, std::vector<GLushort>& i);
     static void cylinder(std::vector<Vertex>& v, std::vector<GLushort>& i, int segments);
     static void sphere(std::vector<Vertex>& v, std::vector<GLushort>& i, int stacks, int slices);
+    static void cone(std::vector<Vertex>& v, std::vector<GLushort>& i, int segments);
     // Turns every triangle counter-clockwise about its vertices' normal (seen from outside).
     static void orient(const std::vector<Vertex>& v, std::vector<GLushort>& i);
 
 private:
     static Mesh upload(const std::vector<Vertex>& v, std::vector<GLushort>& i);
-    std::array<Mesh, 3> meshes_{};
+    std::array<Mesh, 4> meshes_{};
 };
 
 }  // namespace nw

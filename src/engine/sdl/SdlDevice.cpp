@@ -68,8 +68,13 @@ bool SdlDevice::start(std::string& error) {
         return false;
     window_.setIcon(options_.icon);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    engine_.log().write(std::string("video: ") + SDL_GetCurrentVideoDriver() +
+    const char* driver = SDL_GetCurrentVideoDriver();
+    engine_.log().write(std::string("video: ") + (driver ? driver : "none") +
                         ", renderer: " + (renderer ? renderer : "unknown"));
+    // Benchmarks read this line: a figure from an off-screen driver is not a window's.
+    if (options_.stats)
+        std::cout << "stats: video=" << (driver ? driver : "none")
+                  << " renderer=" << (renderer ? renderer : "unknown") << std::endl;
     engine_.deviceSettings().fullscreen = options_.fullscreen || engine_.deviceSettings().fullscreen;
     renderer_ = std::make_unique<GlRenderer>(engine_);
     if (!renderer_->create(engine_.paths().font(), error)) return false;
@@ -139,8 +144,10 @@ void SdlDevice::noteFrame() {
     const unsigned long long now = SDL_GetPerformanceCounter();
     if (frameSeconds_.empty() && options_.stats)
         std::cout << "stats: first-frame-ms=" << static_cast<long>(processAgeSeconds() * 1000.0) << std::endl;
-    frameSeconds_.push_back(static_cast<double>(now - lastPresent_) /
-                            static_cast<double>(SDL_GetPerformanceFrequency()));
+    const double seconds =
+        static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    frameSeconds_.push_back(seconds);
+    engine_.frameBudget().noteFrame(seconds);
     lastPresent_ = now;
 }
 
@@ -203,6 +210,7 @@ void SdlDevice::reportStats() const {
     getrusage(RUSAGE_SELF, &usage);
     std::cout << "stats: frames=" << frameSeconds_.size() << " median-fps=" << medianFps
               << " peak-rss-mb=" << static_cast<double>(usage.ru_maxrss) / 1024.0 << std::endl;
+    std::cout << "stats: " << engine_.frameBudget().summary() << std::endl;
 }
 
 }  // namespace nw

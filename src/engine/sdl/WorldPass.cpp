@@ -13,7 +13,8 @@
 namespace nw {
 namespace {
 
-const char* kVertex = R"(#version 300 es
+// The body after "#version 300 es" and "#define SHADOW 0|1".
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProj;
@@ -24,8 +25,15 @@ out vec3 vNormal;
 uniform float uTexScale;  // surface pictures: tiles per metre
 out vec2 vUv;
 invariant gl_Position;  // the same depth as the depth pass, to the bit
+#if SHADOW
+uniform mat4 uShadowMatrix;  // world to the shadow map's texture coordinates and depth
+out vec4 vShadow;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+#if SHADOW
+    vShadow = uShadowMatrix * world;
+#endif
     vPosition = world.xyz;
     vNormal = uNormal * aNormal;
     gl_Position = uViewProj * world;
@@ -36,7 +44,7 @@ void main() {
 }
 )";
 
-// The body after "#define LIGHTS n" (n at least 1 where the loop is compiled in).
+// The body after "#define LIGHTS n" and "#define SHADOW 0|1" (n at least 1 where either is compiled in).
 const char* kFragment = R"(
 precision highp float;
 in vec3 vPosition;
@@ -55,6 +63,15 @@ uniform vec2 uLightCone[LIGHTS];
 uniform vec3 uLightBoxMin[LIGHTS];  // the region each light may reach: none of it through a wall
 uniform vec3 uLightBoxMax[LIGHTS];
 #endif
+#if SHADOW
+uniform highp sampler2DShadow uShadowMap;
+uniform int uShadowLight;  // which of the shape's lights the map belongs to
+in vec4 vShadow;
+float shadowLight() {  // 1 where the shadowed light sees this point, 0 where a shape hides it
+    if (vShadow.w <= 0.0) return 1.0;
+    return texture(uShadowMap, vShadow.xyz / vShadow.w);
+}
+#endif
 in vec2 vUv;
 uniform sampler2D uSurface;
 out vec4 fragColor;
@@ -65,6 +82,9 @@ void main() {
 #if LIGHTS > 0
     vec3 n = normalize(vNormal);
     vec3 v = toEye / max(eyeDistance, 1e-4);
+#if SHADOW
+    float shadow = shadowLight();
+#endif
     for (int k = 0; k < LIGHTS; ++k) {
         vec3 l = uLightPos[k] - vPosition;
         float d2 = dot(l, l);
@@ -73,6 +93,9 @@ void main() {
         vec3 inside = step(uLightBoxMin[k], vPosition) * step(vPosition, uLightBoxMax[k]);
         falloff *= falloff * inside.x * inside.y * inside.z;
         float spot = smoothstep(uLightCone[k].x, uLightCone[k].y, dot(-l, uLightDir[k]));
+#if SHADOW
+        spot *= k == uShadowLight ? shadow : 1.0;
+#endif
         float diffuse = max(dot(n, l), 0.0);
         float h = max(dot(n, normalize(l + v)), 0.0);
         float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
@@ -108,17 +131,18 @@ bool WorldPass::create(std::string& error) {
     depthModel_ = depthProgram_.uniform("uModel");
     meshes_.create();
     // The unlit program is wanted in every dark room: build it now, so a broken driver shows at once.
-    return lit(0) != nullptr || (error = "the lighting shader does not build", false);
+    return lit(0, false) != nullptr || (error = "the lighting shader does not build", false);
 }
 
-WorldPass::Lit* WorldPass::lit(int lights) {
-    std::unique_ptr<Lit>& slot = lit_[static_cast<std::size_t>(lights)];
+WorldPass::Lit* WorldPass::lit(int lights, bool shadow) {
+    std::unique_ptr<Lit>& slot = lit_[shadow ? 1 : 0][static_cast<std::size_t>(lights)];
     if (slot) return slot.get();
     auto p = std::make_unique<Lit>();
-    const std::string fragment =
-        "#version 300 es\n#define LIGHTS " + std::to_string(lights) + "\n" + kFragment;
+    const std::string defines = "#version 300 es\n#define LIGHTS " + std::to_string(lights) +
+                                "\n#define SHADOW " + (shadow ? "1" : "0");
+    const std::string vertex = defines + "\n" + kVertex, fragment = defines + "\n" + kFragment;
     std::string error;
-    if (!p->program.build(kVertex, fragment.c_str(), error)) return nullptr;
+    if (!p->program.build(vertex.c_str(), fragment.c_str(), error)) return nullptr;
     const GlProgram& g = p->program;
     p->viewProj = g.uniform("uViewProj");
     p->model = g.uniform("uModel");
@@ -135,6 +159,9 @@ WorldPass::Lit* WorldPass::lit(int lights) {
     p->lightCone = g.uniform("uLightCone");
     p->lightBoxMin = g.uniform("uLightBoxMin");
     p->lightBoxMax = g.uniform("uLightBoxMax");
+    p->shadowMatrix = g.uniform("uShadowMatrix");
+    p->shadowMap = g.uniform("uShadowMap");
+    p->shadowLight = g.uniform("uShadowLight");
     p->texScale = g.uniform("uTexScale");
     p->surface = g.uniform("uSurface");
     g.use();
@@ -148,6 +175,7 @@ void WorldPass::collect(const Scene& scene) {
     opaque_.clear();
     transparent_.clear();
     lights_.clear();
+    bool shadowTaken = false;
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy() || object->markedForDestroy()) continue;
         for (const auto& c : object->components()) {
@@ -179,6 +207,8 @@ void WorldPass::collect(const Scene& scene) {
                 if (light->type == Light::Type::Spot) {
                     const float half = glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) * 0.5f);
                     l.cone = {std::cos(half), std::cos(half * 0.75f)};
+                    l.shadowed = light->castsShadows && !shadowTaken;
+                    shadowTaken = shadowTaken || l.shadowed;
                 }
                 lights_.push_back(l);
             }
@@ -219,11 +249,22 @@ void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::v
         if (!inside) continue;
         item.eyeDistance = glm::length(item.centre - eye);
         item.lightCount = 0;
-        for (int k = 0; k < lightCount_ && item.lightCount < kMaxObjectLights; ++k)
-            if (LightReach::reaches(lights_[k].position, lights_[k].range, lights_[k].region, item.bounds))
-                item.lights[static_cast<std::size_t>(item.lightCount++)] = k;
+        item.shadowSlot = -1;
+        for (int k = 0; k < lightCount_ && item.lightCount < kMaxObjectLights; ++k) {
+            const LightItem& light = lights_[static_cast<std::size_t>(k)];
+            if (!reaches(light, item)) continue;
+            if (light.shadowed && shadowReady_) item.shadowSlot = item.lightCount;
+            item.lights[static_cast<std::size_t>(item.lightCount++)] = k;
+        }
         out.push_back(&item);
     }
+}
+
+bool WorldPass::reaches(const LightItem& light, const Item& item) {
+    if (!LightReach::reaches(light.position, light.range, light.region, item.bounds)) return false;
+    const bool spot = light.cone.x > -1.0f;
+    return !spot ||
+           LightReach::inCone(light.position, light.direction, light.cone.x, item.centre, item.radius);
 }
 
 void WorldPass::fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj) {
@@ -279,13 +320,14 @@ void WorldPass::drawItem(const Item& item, Lit& p) {
     glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(item.normal));
     glUniform4fv(p.color, 1, glm::value_ptr(item.color));
     glUniform1f(p.emissive, item.emissive);
+    if (item.shadowSlot >= 0) glUniform1i(p.shadowLight, item.shadowSlot);
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
 }
 
 void WorldPass::drawItems(const std::vector<Item*>& items, const Frame& frame) {
     for (const Item* item : items) {
-        Lit* p = lit(item->lightCount);
+        Lit* p = lit(item->lightCount, item->shadowSlot >= 0);
         if (!p) continue;
         p->program.use();
         if (p->preparedFor != drawNumber_) {
@@ -294,9 +336,45 @@ void WorldPass::drawItems(const std::vector<Item*>& items, const Frame& frame) {
             glUniform3fv(p->eye, 1, glm::value_ptr(frame.eye));
             glUniform3fv(p->fogColor, 1, glm::value_ptr(frame.fogColor));
             glUniform1f(p->fogDensity, frame.fogDensity);
+            if (item->shadowSlot >= 0) {
+                glUniformMatrix4fv(p->shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+                glUniform1i(p->shadowMap, kShadowUnit);
+            }
         }
         drawItem(*item, *p);
     }
+}
+
+void WorldPass::drawShadows() {
+    shadowReady_ = false;
+    const auto light =
+        std::find_if(lights_.begin(), lights_.end(), [](const LightItem& l) { return l.shadowed; });
+    if (light == lights_.end()) return;
+    if (!shadow_) {  // made when a shadowed light first shines: most scenes never need it
+        shadow_ = std::make_unique<ShadowMap>();
+        shadow_->create();
+    }
+    const glm::mat4 viewProj =
+        ShadowMap::viewProjection(light->position, light->direction, light->cone.x, light->range);
+    shadowMatrix_ = ShadowMap::textureMatrix(viewProj);
+    casters_.clear();
+    for (Item& item : opaque_)
+        if (reaches(*light, item)) casters_.push_back(&item);
+    shadow_->begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    // The far sides of the shapes: a lit face is never compared against itself, so no speckles on it.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 2.0f);
+    fillDepth(casters_, viewProj);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glBindVertexArray(0);
+    shadowReady_ = true;
 }
 
 void WorldPass::draw(const Camera& camera, float aspect) {
@@ -312,17 +390,27 @@ void WorldPass::draw(const Camera& camera, float aspect) {
     glFrontFace(
         GL_CW);  // the shapes wind counter-clockwise about their outward normals; the view is left-handed
 
-    // Depth first, nearest first; then each visible pixel is lit once, grouped by program.
+    if (shadowReady_) {
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadow_->texture());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    // Nearest first, so hidden pixels fail the depth test early.
     cull(opaque_, frame.viewProj, frame.eye, visible_);
     std::sort(visible_.begin(), visible_.end(),
               [](const Item* a, const Item* b) { return a->eyeDistance < b->eyeDistance; });
     glDepthFunc(GL_LESS);
-    fillDepth(visible_, frame.viewProj);
-    std::stable_sort(visible_.begin(), visible_.end(),
-                     [](const Item* a, const Item* b) { return a->lightCount < b->lightCount; });
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
+    if (depthFirst_) {  // then each visible pixel is lit once, grouped by program
+        fillDepth(visible_, frame.viewProj);
+        std::stable_sort(visible_.begin(), visible_.end(), [](const Item* a, const Item* b) {
+            return std::pair(a->shadowSlot >= 0, a->lightCount) <
+                   std::pair(b->shadowSlot >= 0, b->lightCount);
+        });
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+    }
     drawItems(visible_, frame);
+    glDepthMask(GL_FALSE);
 
     // Glass and fading things last, farthest first, without hiding what is behind them.
     cull(transparent_, frame.viewProj, frame.eye, visible_);

@@ -3,8 +3,12 @@
 // distance fog into the camera's background. Where no light reaches, the house is dark. A light lights
 // only inside its region, so a room's light stops at the room's walls instead of shining through them.
 //
-// A depth-only pass first, so each pixel is lit once. The software renderer runs a shader's light
-// loop in full whatever the count, so each number of lights has its own program, built on first use.
+// The first spot light that casts shadows gets one shadow map, drawn once a frame before the cameras.
+// Opaque shapes draw nearest first. A depth-only pass before them would light each pixel once, but it
+// costs a second geometry pass, and in both houses under the software renderer it cost more than it
+// saved (a tile-based phone GPU rejects hidden pixels itself): it is off unless NW_DEPTH_FIRST=1 asks
+// for it, to measure both ways. The software renderer runs a shader's light loop in full whatever the
+// count, so each number of lights (with or without the shadow) has its own program, built on first use.
 #include <array>
 #include <glm/glm.hpp>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "engine/Render.hpp"
 #include "engine/sdl/GlProgram.hpp"
 #include "engine/sdl/MeshLibrary.hpp"
+#include "engine/sdl/ShadowMap.hpp"
 #include "engine/sdl/SurfaceTextures.hpp"
 
 namespace nw {
@@ -27,7 +32,11 @@ public:
     static constexpr int kMaxObjectLights = 6;  // per shape, those whose reach and region touch it
 
     bool create(std::string& error);
+    void setDepthFirst(bool on) { depthFirst_ = on; }
     void collect(const Scene& scene);  // once a frame, before the cameras draw
+    // After collect: the shadowed spot light's depth (the first light that casts shadows), if one shines.
+    // Leaves its own framebuffer bound.
+    void drawShadows();
     void draw(const Camera& camera, float aspect);
 
     // A camera's view and projection: left-handed, +z forward, as the game's transforms are.
@@ -46,6 +55,7 @@ private:
         float eyeDistance = 0.0f;
         std::array<int, kMaxObjectLights> lights{};
         int lightCount = 0;
+        int shadowSlot = -1;    // which of `lights` has the shadow map; -1: none
         GLuint texture = 0;     // the surface picture, or plain white
         float texScale = 0.0f;  // its tiles per metre
     };
@@ -54,14 +64,16 @@ private:
         float range = 1.0f;
         glm::vec2 cone{-2.0f, -1.9f};  // cosines of the outer and inner half angles; a point light: all round
         Aabb region{};                 // never empty here: the light's own, or all the world
+        bool shadowed = false;         // the one light with the shadow map
     };
     struct Lit {  // one program: a fixed number of lights
         GlProgram program;
         GLint viewProj = -1, model = -1, normal = -1, color = -1, emissive = -1, eye = -1, fogColor = -1,
               fogDensity = -1, lightPos = -1, lightDir = -1, lightColor = -1, lightRange = -1, lightCone = -1,
               lightBoxMin = -1, lightBoxMax = -1;
-        GLint texScale = -1, surface = -1;  // the surface picture
-        unsigned preparedFor = 0;           // the camera draw whose shared uniforms it holds
+        GLint texScale = -1, surface = -1;                          // the surface picture
+        GLint shadowMatrix = -1, shadowMap = -1, shadowLight = -1;  // the flashlight's shadow
+        unsigned preparedFor = 0;  // the camera draw whose shared uniforms it holds
     };
     struct Frame {
         glm::mat4 viewProj{1.0f};
@@ -69,8 +81,9 @@ private:
         float fogDensity = 0.0f;
     };
 
-    Lit* lit(int lights);
+    Lit* lit(int lights, bool shadow);
     void chooseLights(glm::vec3 eye);
+    static bool reaches(const LightItem& light, const Item& item);
     void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out);
     void fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj);
     void drawItems(const std::vector<Item*>& items, const Frame& frame);
@@ -78,7 +91,8 @@ private:
     void bindSurface(const Item& item, Lit& program);
     void drawItem(const Item& item, Lit& program);
 
-    std::array<std::unique_ptr<Lit>, kMaxObjectLights + 1> lit_;
+    static constexpr int kShadowUnit = 3;  // the shadow map's texture unit, clear of any colour texture
+    std::array<std::array<std::unique_ptr<Lit>, kMaxObjectLights + 1>, 2> lit_;  // [shadowed][lights]
     GlProgram depthProgram_;
     GLint depthViewProj_ = -1, depthModel_ = -1;
     MeshLibrary meshes_;
@@ -87,7 +101,12 @@ private:
     std::vector<LightItem> lights_;
     int lightCount_ = 0;
     unsigned drawNumber_ = 0;
+    bool depthFirst_ = false;
     std::vector<Item*> visible_;
+    std::unique_ptr<ShadowMap> shadow_;
+    glm::mat4 shadowMatrix_{1.0f};
+    bool shadowReady_ = false;  // this frame's map is drawn
+    std::vector<Item*> casters_;
 };
 
 }  // namespace nw

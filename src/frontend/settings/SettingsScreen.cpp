@@ -49,6 +49,8 @@ std::string SettingsScreen::shown(const PlayerSettings& s, Row row, std::int32_t
             return onOff(s.fullscreen);
         case Row::MouseLook:
             return onOff(s.mouseLook);
+        case Row::RenderScale:
+            return std::to_string(static_cast<int>(std::lround(s.renderScale * 100.0f))) + "%";
     }
     return "";
 }
@@ -111,6 +113,10 @@ void SettingsScreen::Change(Row row, int direction) {
             break;
         case Row::MouseLook:
             s.mouseLook = !s.mouseLook;
+            break;
+        case Row::RenderScale:
+            s.renderScale = stepped(s.renderScale, kRenderScaleStep, direction, PlayerSettings::kMinRenderScale,
+                                    PlayerSettings::kMaxRenderScale);
             break;
     }
     changed();

@@ -16,9 +16,10 @@ namespace nw {
 
 class SettingsScreen final : public Component {
 public:
-    enum class Row { MasterVolume, EffectsVolume, LookSensitivity, InvertLook, Brightness, Captions, Fullscreen, MouseLook };
-    static constexpr int kRows = 8;
+    enum class Row { MasterVolume, EffectsVolume, LookSensitivity, InvertLook, Brightness, Captions, Fullscreen, MouseLook, RenderScale };
+    static constexpr int kRows = 9;
     static constexpr float kVolumeStep = 0.1f, kSensitivityStep = 0.25f, kBrightnessStep = 0.1f;
+    static constexpr float kRenderScaleStep = 0.05f;
 
     SettingsStore* store = nullptr;  // the game's settings (a service); without it nothing is kept
     Ref<LanguageSource> language;

@@ -37,15 +37,15 @@ TEST(SoundsTest, EveryClipIsMonoPcmAt44100WithItsRealDuration) {
         EXPECT_EQ(clip->sampleRate, 44100);
         EXPECT_GE(clip->durationSeconds, c.minSeconds);
         EXPECT_LE(clip->durationSeconds, c.maxSeconds);
-        EXPECT_NEAR(double(clip->samples.size()), double(clip->durationSeconds) * 44100.0, 1.0);
+        EXPECT_NEAR(double(clip->pcm().size()), double(clip->durationSeconds) * 44100.0, 1.0);
         int peak = 0;
         std::size_t railed = 0;
-        for (std::int16_t s : clip->samples) {
+        for (std::int16_t s : clip->pcm()) {
             peak = std::max(peak, std::abs(int(s)));
             if (std::abs(int(s)) >= 32767) ++railed;
         }
         EXPECT_GT(peak, 3000) << "too quiet to hear";
-        EXPECT_LT(railed, clip->samples.size() / 50) << "mostly clipped";
+        EXPECT_LT(railed, clip->pcm().size() / 50) << "mostly clipped";
         EXPECT_EQ(sound(c.id), clip) << "one shared clip per sound";
     }
 }
@@ -59,7 +59,7 @@ TEST(SoundsTest, TheAmbienceClipsAreDistinctFromEveryOtherClip) {
             if (static_cast<Sound>(other) == a) continue;
             const AudioClipRef x = sound(a), y = sound(static_cast<Sound>(other));
             EXPECT_NE(x->name, y->name);
-            EXPECT_NE(x->samples, y->samples) << x->name << " sounds like " << y->name;
+            EXPECT_NE(x->pcm(), y->pcm()) << x->name << " sounds like " << y->name;
         }
 }
 

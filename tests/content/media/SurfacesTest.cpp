@@ -2,6 +2,7 @@
 // the same on every run (the same look, the same pixels and the same texture).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -48,20 +49,21 @@ TEST(SurfacesTest, EveryPatternRepeatsAcrossTheTileEdgesWithoutASeam) {
                 ASSERT_LT(difference(c, media::surfaceColour(look, uv + shift)), 0.03f)
                     << uv.x << "," << uv.y;
         }
-        // Across the tile's edge, neighbouring pixels differ no more than neighbours inside it do.
-        float seam = 0.0f, inside = 0.0f;
+        // Across the tile's edge the colour changes no more than it does just either side of it.
+        float seam = 0.0f, beside = 0.0f;
         for (int i = 0; i < kSamples; ++i) {
-            const glm::vec2 uv = sample(i, kSamples);
-            seam += difference(media::surfaceColour(look, {1.0f - kHalfPixel, uv.y}),
-                               media::surfaceColour(look, {kHalfPixel, uv.y}));
-            seam += difference(media::surfaceColour(look, {uv.x, 1.0f - kHalfPixel}),
-                               media::surfaceColour(look, {uv.x, kHalfPixel}));
-            inside += difference(media::surfaceColour(look, uv - glm::vec2(kHalfPixel, 0)),
-                                 media::surfaceColour(look, uv + glm::vec2(kHalfPixel, 0)));
-            inside += difference(media::surfaceColour(look, uv - glm::vec2(0, kHalfPixel)),
-                                 media::surfaceColour(look, uv + glm::vec2(0, kHalfPixel)));
+            const float w = sample(i, kSamples).y;
+            for (bool across : {true, false}) {
+                auto at = [&](float u) {
+                    return media::surfaceColour(look, across ? glm::vec2(u, w) : glm::vec2(w, u));
+                };
+                const glm::vec3 a = at(1.0f - 3.0f * kHalfPixel), b = at(1.0f - kHalfPixel),
+                                c = at(kHalfPixel), d = at(3.0f * kHalfPixel);
+                seam += difference(b, c);
+                beside += std::max(difference(a, b), difference(c, d));
+            }
         }
-        EXPECT_LE(seam, inside * 3.0f + 0.02f * kSamples);
+        EXPECT_LE(seam, beside * 2.0f + 0.02f * kSamples);
     }
 }
 

@@ -2,6 +2,7 @@
 // take in the shape (a room light seen through a wall), costs the shape nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/sdl/LightReach.hpp"
@@ -62,6 +63,32 @@ TEST(LightReachTest, ALightReachesAShapeWithinRangeAndInsideItsRegion) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(LightReach::reaches(light, c.range, c.region, c.shape), c.reaches);
     }
+}
+
+TEST(LightReachTest, AFlashlightsConeLeavesOutWhatIsBesideAndBehindIt) {
+    // A beam along +z from the origin, 40 degrees across.
+    const glm::vec3 apex{0.0f}, along{0.0f, 0.0f, 1.0f};
+    const float cosHalf = std::cos(glm::radians(20.0f));
+    struct Case {
+        const char* what;
+        glm::vec3 centre;
+        float radius;
+        bool lit;
+    } cases[] = {
+        {"a chair ahead", {0.0f, 0.0f, 3.0f}, 0.5f, true},
+        {"a box off the axis but inside the cone", {0.8f, 0.0f, 3.0f}, 0.1f, true},
+        {"a small box just beside the cone", {1.5f, 0.0f, 3.0f}, 0.1f, false},
+        {"a wide shape beside the cone whose edge reaches into it", {1.5f, 0.0f, 3.0f}, 0.6f, true},
+        {"the wall behind the player", {0.0f, 0.0f, -2.0f}, 1.0f, false},
+        {"a shape the light is inside of", {0.0f, 0.0f, -0.2f}, 0.5f, true},
+        {"a shape at the player's side", {2.0f, 0.0f, 0.0f}, 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LightReach::inCone(apex, along, cosHalf, c.centre, c.radius), c.lit);
+    }
+    // A cone wider than a half turn takes in everything but what is straight behind it.
+    EXPECT_TRUE(LightReach::inCone(apex, along, std::cos(glm::radians(170.0f)), {0, 0, -3}, 1.0f));
 }
 
 TEST(LightReachTest, AnEmptyRegionTakesInAnyShapeTheCameraCanSee) {

@@ -16,6 +16,7 @@ TEST(RenderGeometryTest, EveryShapeWindsCounterClockwiseSeenFromOutside) {
         {"box", [](auto& v, auto& i) { MeshLibrary::box(v, i); }},
         {"cylinder", [](auto& v, auto& i) { MeshLibrary::cylinder(v, i, 24); }},
         {"sphere", [](auto& v, auto& i) { MeshLibrary::sphere(v, i, 12, 24); }},
+        {"cone", [](auto& v, auto& i) { MeshLibrary::cone(v, i, 24); }},
     };
     for (const auto& [name, build] : shapes) {
         SCOPED_TRACE(name);

@@ -1,0 +1,71 @@
+// The window renderer's arithmetic that needs no GPU: the size the 3D view is drawn at for a render
+// scale, and where the flashlight's shadow map puts a point of the world.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/sdl/ShadowMap.hpp"
+#include "engine/sdl/ViewTarget.hpp"
+
+namespace nw {
+namespace {
+
+TEST(RenderPipelineTest, TheViewIsDrawnAtTheScaleOfTheScreenHeldBetweenHalfAndFull) {
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+        glm::ivec2 view;
+    } cases[] = {
+        {{1280, 720}, 1.0f, {1280, 720}},
+        {{1280, 720}, 0.75f, {960, 540}},
+        {{1280, 720}, 0.5f, {640, 360}},
+        {{2400, 1080}, 0.65f, {1560, 702}},
+        {{720, 1280}, 0.75f, {540, 960}},
+        {{1280, 720}, 0.1f, {640, 360}},   // below the least: half
+        {{1280, 720}, 3.0f, {1280, 720}},  // above the most: the screen itself, never larger
+        {{1280, 720}, std::numeric_limits<float>::quiet_NaN(), {1280, 720}},
+        {{1, 1}, 0.5f, {1, 1}},  // a minimised window still has a picture
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " at " +
+                     std::to_string(c.scale));
+        EXPECT_EQ(ViewTarget::sizeFor(c.screen, c.scale), c.view);
+    }
+}
+
+TEST(RenderPipelineTest, TheShadowMapHoldsTheBeamAndOrdersDepthsAwayFromTheLight) {
+    const glm::vec3 light{1.0f, 1.5f, 2.0f};
+    const glm::vec3 along = glm::normalize(glm::vec3{0.3f, -0.2f, 1.0f});
+    const float cosHalf = std::cos(glm::radians(20.0f)), range = 12.0f;
+    const glm::mat4 toMap = ShadowMap::textureMatrix(ShadowMap::viewProjection(light, along, cosHalf, range));
+    const auto mapped = [&](glm::vec3 p) {
+        const glm::vec4 m = toMap * glm::vec4(p, 1.0f);
+        return glm::vec3(m) / m.w;
+    };
+    // Along the beam: the middle of the map, further points deeper.
+    const glm::vec3 near = mapped(light + along * 1.0f), far = mapped(light + along * 6.0f);
+    EXPECT_NEAR(near.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(near.y, 0.5f, 1e-4f);
+    EXPECT_GT(far.z, near.z);
+    EXPECT_GT(near.z, 0.0f);
+    EXPECT_LT(far.z, 1.0f);
+    // The cone's own edge, in any direction round the beam, falls inside the map.
+    const glm::vec3 side = glm::normalize(glm::cross(along, glm::vec3(0, 1, 0)));
+    const glm::vec3 up = glm::cross(side, along);
+    for (float turn = 0.0f; turn < 6.28f; turn += 0.785f) {
+        const glm::vec3 ring = std::cos(turn) * side + std::sin(turn) * up;
+        const glm::vec3 edge = light + 4.0f * (along * cosHalf + ring * std::sqrt(1.0f - cosHalf * cosHalf));
+        const glm::vec3 m = mapped(edge);
+        SCOPED_TRACE(turn);
+        EXPECT_GT(m.x, 0.0f);
+        EXPECT_LT(m.x, 1.0f);
+        EXPECT_GT(m.y, 0.0f);
+        EXPECT_LT(m.y, 1.0f);
+    }
+    // Behind the light the map has nothing to say: the shader sees a negative w and leaves it lit.
+    EXPECT_LT((toMap * glm::vec4(light - along * 2.0f, 1.0f)).w, 0.0f);
+}
+
+}  // namespace
+}  // namespace nw
