@@ -7,10 +7,31 @@
 #include "content/Scenes.hpp"
 #include "content/house/HouseWalkDriver.hpp"
 #include "engine/Engine.hpp"
+#include "persistence/AtomicFile.hpp"
 #include "persistence/DataFolderLock.hpp"
+#include "platform/BrowserNetworkReachability.hpp"
+#include "platform/BrowserStorage.hpp"
+#include "platform/BrowserUrlOpener.hpp"
 
 namespace nw {
 namespace {
+
+// What opens the studio's pages and tells whether a network is there: the browser's in the browser.
+std::unique_ptr<UrlOpener> makeSystemUrlOpener(const std::function<void(const std::string&)>& say) {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<BrowserUrlOpener>(say);
+#else
+    return std::make_unique<XdgUrlOpener>("xdg-open", say);
+#endif
+}
+
+std::unique_ptr<NetworkReachability> makeSystemReachability() {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<BrowserNetworkReachability>();
+#else
+    return std::make_unique<SystemNetworkReachability>();
+#endif
+}
 
 bool providePlatform(Engine& engine, const AppOptions& o, PlatformServices& p, std::string& error) {
     Log* log = &engine.log();
@@ -21,12 +42,14 @@ bool providePlatform(Engine& engine, const AppOptions& o, PlatformServices& p, s
     if (o.headless)
         p.urlOpener = std::make_unique<LoggingUrlOpener>(say);
     else
-        p.urlOpener = std::make_unique<XdgUrlOpener>("xdg-open", say);
+        p.urlOpener = makeSystemUrlOpener(say);
     const std::string net = o.network.empty() ? (o.headless ? "off" : "auto") : o.network;
     if (net != "on" && net != "off" && net != "auto")
         return (error = "--network: expected on, off or auto"), false;
-    p.network = std::make_unique<SystemNetworkReachability>(net == "auto" ? std::nullopt
-                                                                          : std::optional(net == "on"));
+    if (net == "auto")
+        p.network = makeSystemReachability();
+    else
+        p.network = std::make_unique<SystemNetworkReachability>(net == "on");
 
     Services& s = engine.services();
     s.provide<AdMediation>(p.ads.get());
@@ -65,6 +88,10 @@ bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformS
     if (!folderLock.held() && !folderLock.acquire(paths.persistentData, lockError))
         return (error = {1, lockError}), false;
 
+#ifdef __EMSCRIPTEN__
+    // The browser's data folder is in memory: every replaced file is copied to its storage at once.
+    setAfterReplace([](const std::string&) { BrowserStorage::persist(); });
+#endif
     std::string bad;
     if (!providePlatform(engine, o, platform, bad)) return (error = {2, bad}), false;
     // With --data-dir the settings live in that folder too: a test run never touches the player's.

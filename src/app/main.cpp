@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/GameSetup.hpp"
+#include "app/PageProbe.hpp"
 #include "app/PlatformServices.hpp"
 #include "app/StrictNumbers.hpp"
 #include "engine/Engine.hpp"
@@ -165,6 +166,9 @@ int main(int argc, char** argv) {
 #ifdef NW_HAVE_DEVICE
     // The clips' samples are made (or read back) beside the window's start, not in its way.
     nw::media::prepareSounds(nw::Paths::defaultCache() + "/sounds", NW_VERSION);
+#ifdef __EMSCRIPTEN__
+    nw::exposeToPage(engine);
+#endif
     return nw::runSdlGame(engine, deviceOptions(o));
 #else
     std::cerr << "this build has no window device; run with --headless --script FILE\n";

@@ -34,6 +34,11 @@ void syncFolder(const std::string& folder, const std::string& path) {
     if (rc != 0 && err != EINVAL) fail("sync the folder of", path, err);
 }
 
+std::function<void(const std::string&)>& afterReplaceHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
 void writeAll(int fd, const std::string& content, const std::string& path) {
     std::size_t done = 0;
     while (done < content.size()) {
@@ -104,6 +109,11 @@ void writeFileAtomically(const std::string& path, const std::string& content,
         fail("replace", path, err);
     }
     syncFolder(folder, path);
+    if (afterReplaceHook()) afterReplaceHook()(path);
+}
+
+void setAfterReplace(std::function<void(const std::string&)> afterReplace) {
+    afterReplaceHook() = std::move(afterReplace);
 }
 
 }  // namespace nw

@@ -16,4 +16,8 @@ std::string resolveLinks(const std::string& path);
 void writeFileAtomically(const std::string& path, const std::string& content,
                          const std::function<void()>& beforeRename = {});
 
+// Runs after every completed replace, with the path asked for (one for the whole program; empty:
+// none). Where files live in memory until copied to lasting storage (the browser), it copies them.
+void setAfterReplace(std::function<void(const std::string&)> afterReplace);
+
 }  // namespace nw

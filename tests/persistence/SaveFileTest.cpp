@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "persistence/AtomicFile.hpp"
 #include "persistence/DataFolderLock.hpp"
@@ -121,6 +123,22 @@ TEST_F(SaveFileTest, ACrashBetweenWriteAndRenameLeavesTheOldFileIntact) {
     // The next write goes through and replaces the leftover temporary file.
     SaveFile(path("save.txt")).writeWhole({"0", "4"});
     EXPECT_EQ(get("save.txt"), "0#SAVE-VALUE#4");
+}
+
+// The browser copies its in-memory folder to lasting storage from this hook: it must run once per
+// completed replace, after the new content is in place, and never for a write that did not land.
+TEST_F(SaveFileTest, TheAfterReplaceHookSeesEveryCompletedWriteAndNoFailedOne) {
+    std::vector<std::pair<std::string, std::string>> seen;  // path, content at the time of the call
+    setAfterReplace([&](const std::string& p) { seen.push_back({p, get("save.txt")}); });
+    SaveFile(path("save.txt")).writeWhole({"1", "2"});
+    struct Crash {};
+    EXPECT_THROW(writeFileAtomically(path("save.txt"), "0#SAVE-VALUE#0", [] { throw Crash{}; }), Crash);
+    SaveFile(path("save.txt")).replaceField(1, 5);
+    setAfterReplace({});
+    SaveFile(path("save.txt")).writeWhole({"9", "9"});  // no hook: nothing is called
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(path("save.txt"), std::string("1#SAVE-VALUE#2")));
+    EXPECT_EQ(seen[1], std::make_pair(path("save.txt"), std::string("1#SAVE-VALUE#5")));
 }
 
 TEST_F(SaveFileTest, AWriteToAReadOnlyFolderFailsAndKeepsTheOldContent) {

@@ -33,7 +33,8 @@ Ref<GameObject> standingAna(Run& run, const std::string& place, const std::strin
     ana.variables = run.vars;
     ana.muerte = run.muerte;
     ana.sound_ana = sfx(run, "ana_levantada_" + place + "_sonido", media::Sound::AnaHeartbeat);
-    kit::placeSound(*ana.sound_ana, feet + glm::vec3(0, kHeight, 0));  // she is heard where she stands
+    kit::placeSound(*ana.sound_ana,
+                    feet + glm::vec3(0, figures::anaHeight(pose), 0));  // she is heard where she stands
     ana.hasSound = true;
     const Teddy teddy = teddyWhereSheStood(run, place, feet, yaw);
     ana.cuerpo_osito = teddy.body;

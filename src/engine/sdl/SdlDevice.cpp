@@ -12,6 +12,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/headless/ScenarioRunner.hpp"
+#include "engine/sdl/FrameLoop.hpp"
 
 namespace nw {
 namespace {
@@ -41,13 +42,15 @@ double processAgeSeconds() {
 }  // namespace
 
 int runSdlGame(Engine& engine, const SdlDeviceOptions& options) {
-    SdlDevice device(engine, options);
+    // On the heap: in the browser the frames run after this call has left, and its stack frame is
+    // reused by then (main's own frame, with the engine, stays).
+    auto device = std::make_unique<SdlDevice>(engine, options);
     std::string error;
-    if (!device.start(error)) {
+    if (!device->start(error)) {
         std::cerr << error << "\n";
         return 1;
     }
-    return options.script.empty() ? device.playFree() : device.playScript();
+    return options.script.empty() ? device->playFree() : device->playScript();
 }
 
 SdlDevice::SdlDevice(Engine& engine, const SdlDeviceOptions& options)
@@ -161,19 +164,20 @@ void SdlDevice::capture() {
 }
 
 int SdlDevice::playFree() {
-    double played = 0.0;
-    float dt = 1.0f / 60.0f;  // the first frame has no previous one to measure from
-    unsigned long long frameStart = SDL_GetPerformanceCounter();
-    while (true) {
+    // The loop's state lives in the frame itself: in the browser this function's frame is gone
+    // before the first one runs.
+    runFrameLoop([this, played = 0.0, dt = 1.0f / 60.0f,  // the first frame has none before it
+                  frameStart = SDL_GetPerformanceCounter()]() mutable {
         pollEvents();
-        if (quit_) break;
+        if (quit_) return false;
         const bool last = options_.quitAfter > 0.0f && played + dt >= options_.quitAfter;
         step(dt, last);
         played += dt;
-        if (last) break;
+        if (last) return false;
         dt = std::min(kLongestFrameSeconds, static_cast<float>(secondsSince(frameStart)));
         frameStart = SDL_GetPerformanceCounter();
-    }
+        return true;
+    });
     reportStats();
     return 0;
 }

@@ -29,9 +29,13 @@ bool SdlWindow::open(const std::string& title, glm::ivec2 size, bool fullscreen,
         error = std::string("no OpenGL ES 3.0: ") + SDL_GetError();
         return false;
     }
+#ifndef __EMSCRIPTEN__  // a browser paces the frames with its display itself (engine/sdl/FrameLoop)
     // Adaptive sync where the driver has it, plain sync otherwise.
     if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!vsync) SDL_GL_SetSwapInterval(0);
+#else
+    (void)vsync;
+#endif
     return true;
 }
 
