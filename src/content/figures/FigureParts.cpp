@@ -62,9 +62,9 @@ GameObject& head(Frame& f, glm::vec3 at, const HeadLook& look) {
         const std::string which = side < 0 ? "izquierdo" : "derecho";
         const glm::vec3 eye{side * s.x * 0.2f, s.y * 0.06f, front * 0.84f};
         f.part("cuenca_" + which, eye + glm::vec3(0, -0.006f, 0), Shape::Sphere,
-               {s.x * 0.44f, s.y * 0.32f, 0.024f}, kBruise, &h);
+               {s.x * 0.36f, s.y * 0.25f, 0.024f}, kBruise, &h);
         GameObject& e = f.part("ojo_" + which, eye + glm::vec3(0, 0, 0.007f), Shape::Sphere,
-                               {s.x * 0.31f, s.y * 0.24f, 0.012f}, kVoid, &h);
+                               {s.x * 0.27f, s.y * 0.2f, 0.012f}, kVoid, &h);
         if (look.screaming)
             f.part("pupila_" + which, {side * -0.004f, 0.0f, 0.006f}, Shape::Sphere, glm::vec3(0.011f),
                    {0.9f, 0.92f, 0.85f, 1.0f}, &e, {}, 1.0f);

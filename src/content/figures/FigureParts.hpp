@@ -16,7 +16,7 @@ inline constexpr glm::vec4 kSkin{0.5f, 0.52f, 0.53f, 1.0f};
 inline constexpr float kSkinGlow = 0.04f;
 inline constexpr glm::vec4 kHair{0.018f, 0.016f, 0.016f, 1.0f};
 inline constexpr glm::vec4 kVoid{0.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr glm::vec4 kBruise{0.1f, 0.09f, 0.1f, 1.0f};  // around the eyes
+inline constexpr glm::vec4 kBruise{0.2f, 0.16f, 0.18f, 1.0f};  // around the eyes
 
 // A figure under construction: its root, and the frame below it that faces the figure's way with its
 // origin at the feet, so every part is placed in metres above the floor.

@@ -34,7 +34,7 @@ Figure woman(Scene& scene, const std::string& name, GameObject* parent, glm::vec
     HeadLook look;
     look.size = {0.19f, 0.245f, 0.21f};
     look.hairLength = 0.75f;
-    look.tilt = {13.0f, 0.0f, 0.0f};  // she looks down at you
+    look.tilt = {6.0f, 0.0f, 4.0f};  // a little down at you, a little aside
     return {f.root, head(f, {0.0f, 1.56f, 0.0f}, look)};
 }
 
