@@ -23,7 +23,7 @@ play() {
   # shellcheck disable=SC2086
   out=$("$game" --headless --stats --data-dir "$data" --script "$script" $extra) || {
     echo "$game failed $script" >&2; exit 1; }
-  echo "$out" | grep '^stats: budget '
+  echo "$out" | grep '^stats: budget ' || { echo "$game printed no frame budget with --stats" >&2; exit 1; }
 }
 
 for run in $(seq "$runs"); do
@@ -31,7 +31,8 @@ for run in $(seq "$runs"); do
     i=0
     for game in "$@"; do
       i=$((i + 1))
-      play "$game" "$tour" | sed "s|^|$i $tour |" >>"$work/figures"
+      play "$game" "$tour" >"$work/one"
+      sed "s|^|$i $tour |" "$work/one" >>"$work/figures"
     done
   done
 done

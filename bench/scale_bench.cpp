@@ -123,16 +123,23 @@ BENCHMARK(BM_TriggerStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMic
 #ifdef NW_SCALE_LIGHTS
 // One drawn frame of the lit house at 1280x720 with N more point lights spread over it, waited for
 // to the last pixel (glFinish), in a real X11 window.
-void BM_Lights(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+// One window for every size: SDL started once per process, as the game does.
+struct LightsWindow {
     nw::SdlSession session;
     nw::SdlWindow window;
     std::string error;
-    if (!session.start(error) || !window.open("scale_bench", {1280, 720}, false, false, error))
-        return state.SkipWithError(("no window: " + error).c_str());
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string(driver) != "x11")
-        return state.SkipWithError("not on the x11 video driver: no figures");
+    LightsWindow() {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        if (!session.start(error) || !window.open("scale_bench", {1280, 720}, false, false, error)) return;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || std::string(driver) != "x11") error = "not on the x11 video driver: no figures";
+    }
+};
+
+void BM_Lights(benchmark::State& state) {
+    static LightsWindow lights;
+    if (!lights.error.empty()) return state.SkipWithError(("no window: " + lights.error).c_str());
+    std::string error;
     nw::Engine engine;
     engine.log().setSink({});
     const int extra = static_cast<int>(state.range(0));

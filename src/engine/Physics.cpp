@@ -163,8 +163,9 @@ void Physics::add(Collider& c) {
         movers_.push_back(static_cast<CharacterController*>(&c));
         return;
     }
-    byTransform_[&c.transform()].push_back(slot);
-    c.transform().watchers_++;
+    Transform& t = c.transform();
+    e.nextOnObject = t.firstCollider_;
+    t.firstCollider_ = slot;
     e.queued = true;
     moved_.push_back(slot);
 }
@@ -179,12 +180,10 @@ void Physics::remove(Collider& c) {
         movers_.erase(std::remove(movers_.begin(), movers_.end(), &c), movers_.end());
     } else {
         unplace(slot);
-        if (auto it = byTransform_.find(&c.transform()); it != byTransform_.end()) {
-            std::erase(it->second, slot);
-            if (it->second.empty()) byTransform_.erase(it);
-        }
-        c.transform().watchers_--;
-        std::erase(moved_, slot);
+        // Unlink it from its object's chain.
+        int* link = &c.transform().firstCollider_;
+        while (*link >= 0 && *link != slot) link = &entries_[static_cast<std::size_t>(*link)].nextOnObject;
+        if (*link == slot) *link = e.nextOnObject;
     }
     e = Entry{};
     c.slot_ = -1;
@@ -193,13 +192,13 @@ void Physics::remove(Collider& c) {
 }
 
 void Physics::noteMoved(const Transform& t) {
-    const auto it = byTransform_.find(&t);
-    if (it == byTransform_.end()) return;
-    for (int slot : it->second) {
+    for (int slot = t.firstCollider_; slot >= 0;) {
         Entry& e = entries_[static_cast<std::size_t>(slot)];
-        if (e.queued) continue;
-        e.queued = true;
-        moved_.push_back(slot);
+        if (!e.queued) {
+            e.queued = true;
+            moved_.push_back(slot);
+        }
+        slot = e.nextOnObject;
     }
 }
 
@@ -257,7 +256,8 @@ void Physics::refresh() {
         const int slot = moved_[i];
         Entry& e = entries_[static_cast<std::size_t>(slot)];
         e.queued = false;
-        if (!e.collider) continue;
+        // A slot freed since it was queued, or taken since by a character controller.
+        if (!e.collider || e.mover) continue;
         unplace(slot);
         place(slot);
     }
@@ -287,12 +287,6 @@ void Physics::visit(const Aabb& region, Fn&& fn) {
         Collider* c = e.collider;
         if (!c->live()) return;
         const Aabb b = c->bounds();
-        // A box resized in place since it was placed: place it where it now is.
-        glm::ivec3 lo, hi;
-        if (!e.wide && !e.queued && (!cellRange(b, lo, hi) || lo != e.lo || hi != e.hi)) {
-            e.queued = true;
-            moved_.push_back(slot);
-        }
         if (b.overlaps(region)) fn(slot, b);
     };
     for (int slot : wide_) look(slot);

@@ -74,7 +74,7 @@ private:
 // Colliders live in a uniform grid of the world, so a move or a step looks only at the cells it
 // touches. A collider is placed in the grid at the first query or step after it is added (builders
 // size boxes after adding them) and again whenever its object moves; a box whose centre or size is
-// changed in place is placed again at the next step, or sooner if a query meets it.
+// changed in place is placed again at the next step.
 class Physics final {
 public:
     static constexpr float kCellMetres = 2.0f;
@@ -100,6 +100,7 @@ private:
         bool queued = false;           // waiting in moved_ to be placed again
         unsigned long seen = 0;        // the query that last looked at it
         glm::ivec3 lo{0}, hi{0};
+        int nextOnObject = -1;  // the next collider on the same object (the first is its transform's)
         const BoxCollider* box = nullptr;  // a box: its centre and size when it was placed
         glm::vec3 boxCenter{0.0f}, boxSize{0.0f};
     };
@@ -119,7 +120,6 @@ private:
     std::unordered_map<std::uint64_t, std::vector<int>> cells_;
     std::vector<int> wide_;
     std::vector<int> moved_;  // slots to place again
-    std::unordered_map<const Transform*, std::vector<int>> byTransform_;
     std::vector<CharacterController*> movers_;
     std::vector<int> found_;  // scratch of a step
     unsigned long added_ = 0, queries_ = 0;

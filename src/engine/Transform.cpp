@@ -33,7 +33,7 @@ glm::vec3 Transform::toEuler(glm::quat q) {
 void Transform::changed() {
     dirty_ = true;
     ++version_;
-    if (watchers_ > 0) owner_.scene().physics().noteMoved(*this);
+    if (firstCollider_ >= 0) owner_.scene().physics().noteMoved(*this);
     for (GameObject* child : owner_.children()) child->transform().changed();
 }
 

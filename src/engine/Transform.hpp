@@ -60,7 +60,7 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
     mutable unsigned version_ = 1;
-    unsigned watchers_ = 0;  // colliders on this object: the scene's physics hears of each change
+    int firstCollider_ = -1;  // the scene's physics' first collider on this object: it hears of each change
     friend class GameObject;
     friend class Physics;
 };

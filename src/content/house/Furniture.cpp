@@ -322,20 +322,21 @@ const glm::vec3 kRed{0.45f, 0.1f, 0.1f}, kPlum{0.2f, 0.15f, 0.2f}, kSofa{0.25f, 
 const std::vector<Piece>& standardPieces() {
     using F = Facing;
     static const std::vector<Piece> t = {
-        // Bedroom: the bed with its head to the south wall, the bedside table, the wardrobe, the desk
-        // with its chair, and the chest of drawers.
-        {"cama", "dormitorio", Kind::Bed, {1.0f, 1.3f}, {1.5f, 1.0f, 2.1f}, F::North, kRed},
+        // Tall pieces keep to inside walls: none stands before a window. Bedroom: the bed with its head
+        // to the south wall, the bedside table, the desk with its chair, the wardrobe and the chest of
+        // drawers along the north wall.
+        {"cama", "dormitorio", Kind::Bed, {1.0f, 1.3f}, {1.5f, 0.88f, 2.1f}, F::North, kRed},
         {"mesilla", "dormitorio", Kind::Nightstand, {2.2f, 0.4f}, {0.5f, 0.5f, 0.4f}, F::North, kWood},
-        {"armario", "dormitorio", Kind::Wardrobe, {0.4f, 3.4f}, {1.2f, 2.0f, 0.55f}, F::East, kWood},
+        {"armario", "dormitorio", Kind::Wardrobe, {1.8f, 5.62f}, {1.0f, 2.0f, 0.55f}, F::South, kWood},
         {"escritorio", "dormitorio", Kind::Table, {0.6f, 5.5f}, {1.0f, 0.75f, 0.7f}, F::South, kWood},
         {"silla_escritorio", "dormitorio", Kind::Chair, {0.6f, 4.85f}, {0.42f, 0.9f, 0.42f}, F::North, kWood},
         {"comoda", "dormitorio", Kind::Drawers, {3.4f, 5.65f}, {0.9f, 0.86f, 0.5f}, F::South, kWood},
         // Bathroom: the tub along the west wall, the basin under its mirror on the north wall.
         {"banera", "banio", Kind::Bathtub, {0.46f, 1.5f}, {0.72f, 0.58f, 1.7f}, F::North, kWhite},
         {"lavabo", "banio", Kind::Basin, {3.0f, 2.7f}, {0.6f, 0.9f, 0.4f}, F::South, kEnamel},
-        // Storage room: shelves along the west wall; the note, the key and a flashlight lie on the middle
+        // Storage room: shelves along the south wall; the note, the key and a flashlight lie on the middle
         // board.
-        {"estanteria", "trastero", Kind::Shelves, {0.3f, 1.5f}, {2.4f, 1.92f, 0.4f}, F::East, kPine},
+        {"estanteria", "trastero", Kind::Shelves, {1.5f, 0.3f}, {2.4f, 1.92f, 0.4f}, F::North, kPine},
         // Kitchen: the counter along the west wall, a small table with two chairs in the north-east corner.
         {"mesa_cocina", "cocina", Kind::Counter, {0.4f, 1.15f}, {1.9f, 0.9f, 0.6f}, F::East, kCupboard},
         {"mesa_comer", "cocina", Kind::Table, {2.9f, 3.3f}, {0.9f, 0.75f, 0.7f}, F::South, kPine},
@@ -347,10 +348,11 @@ const std::vector<Piece>& standardPieces() {
         {"reloj", "salon", Kind::Clock, {3.72f, 3.68f}, {0.45f, 2.0f, 0.35f}, F::West, kDarkWood},
         {"sofa", "salon", Kind::Sofa, {2.0f, 0.5f}, {2.0f, 0.85f, 0.8f}, F::North, kSofa},
         {"aparador", "salon", Kind::Drawers, {0.35f, 3.25f}, {1.2f, 0.8f, 0.5f}, F::East, kWood},
-        // Lounge: the sofa against the north wall, the low table with the key, the bookcase.
+        // Lounge: the sofa against the north wall, the low table with the key, the bookcase on the south
+        // wall.
         {"sofa_sala", "sala", Kind::Sofa, {2.0f, 3.5f}, {2.0f, 0.85f, 0.8f}, F::South, kPlum},
         {"mesita_sala", "sala", Kind::Table, {0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, F::North, kWood},
-        {"estanteria_sala", "sala", Kind::Shelves, {0.28f, 2.0f}, {1.2f, 1.8f, 0.35f}, F::East, kOak},
+        {"estanteria_sala", "sala", Kind::Shelves, {1.8f, 0.28f}, {1.2f, 1.8f, 0.35f}, F::North, kOak},
         // Dining room: the table with a chair at each end.
         {"mesa_comedor", "comedor", Kind::Table, {2.0f, 3.2f}, {2.0f, 0.78f, 0.9f}, F::South, kOak},
         {"silla_comedor_1", "comedor", Kind::Chair, {0.72f, 3.2f}, {0.42f, 0.95f, 0.42f}, F::East, kOak},
@@ -358,6 +360,16 @@ const std::vector<Piece>& standardPieces() {
         // Basement: the workbench with the key, and shelves on the east wall.
         {"banco", "sotano", Kind::Workbench, {5.5f, 0.6f}, {0.8f, 0.8f, 0.6f}, F::North, kWood},
         {"estanteria_sotano", "sotano", Kind::Shelves, {5.7f, 2.2f}, {1.4f, 1.8f, 0.35f}, F::West, kPine},
+        // The rooms nothing happens in, each with a piece of its own so that it is told from the next:
+        // the hall's shoe chest, an armchair and its side table, a bookcase, a wardrobe; the attic's
+        // old wardrobe and shelves.
+        {"zapatero", "entrada", Kind::Drawers, {0.3f, 2.6f}, {1.0f, 0.9f, 0.4f}, F::East, kWood},
+        {"sillon", "salita_1", Kind::Sofa, {0.6f, 0.55f}, {0.9f, 0.85f, 0.8f}, F::North, kSofa},
+        {"mesita_salita", "salita_1", Kind::Table, {1.45f, 0.4f}, {0.45f, 0.55f, 0.45f}, F::North, kWood},
+        {"estanteria_salita", "salita_2", Kind::Shelves, {2.0f, 0.28f}, {1.2f, 1.8f, 0.35f}, F::North, kOak},
+        {"armario_salita", "salita_3", Kind::Wardrobe, {3.62f, 2.0f}, {1.2f, 2.0f, 0.55f}, F::West, kWood},
+        {"armario_desvan", "desvan", Kind::Wardrobe, {5.6f, 4.9f}, {1.2f, 1.9f, 0.55f}, F::West, kDarkWood},
+        {"estanteria_desvan", "desvan", Kind::Shelves, {3.0f, 0.3f}, {1.4f, 0.85f, 0.35f}, F::North, kPine},
     };
     return t;
 }

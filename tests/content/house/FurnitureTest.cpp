@@ -8,6 +8,7 @@
 
 #include "content/house/Furniture.hpp"
 #include "content/house/House.hpp"
+#include "content/house/HouseTrims.hpp"
 #include "content/house/HouseWalkDriver.hpp"
 #include "content/house/PlayerRig.hpp"
 #include "content/house/Walkways.hpp"
@@ -112,6 +113,29 @@ TEST_F(FurnitureTest, EveryPieceStandsInItsRoomClearOfTheDoorwaysAndTheRoomCentr
             const Rect zone{glm::min(a, c), glm::max(a, c)};
             EXPECT_FALSE(footprint(b).overlaps(zone))
                 << "in the way of the doorway at " << d.at.x << "," << d.at.y;
+        }
+    }
+}
+
+// A piece taller than the sill never stands against a window: a wardrobe is not put before the glass.
+TEST_F(FurnitureTest, NoPieceTallerThanTheSillStandsInFrontOfAWindow) {
+    constexpr float kInFront = 0.8f;  // metres from the wall a piece counts as standing against it
+    for (const Ref<BoxCollider>& solid : house.furniture) {
+        SCOPED_TRACE(solid->gameObject().name());
+        const Aabb b = solid->bounds();
+        const house::Room& room = *layout().roomAt({b.center().x, b.min.y + 0.05f, b.center().z});
+        if (b.max.y - b.min.y <= house::kWindowSill) continue;
+        for (int side = 0; side < 4; ++side) {
+            const house::Span w = house::windowSpan(layout(), room, side);
+            if (w.to <= w.from) continue;
+            const bool alongZ = side < 2;
+            const float lo = alongZ ? b.min.z : b.min.x, hi = alongZ ? b.max.z : b.max.x;
+            const float gap = side == 0   ? b.min.x - room.min.x
+                              : side == 1 ? room.max.x - b.max.x
+                              : side == 2 ? b.min.z - room.min.y
+                                          : room.max.y - b.max.z;
+            EXPECT_FALSE(gap < kInFront && hi > w.from && lo < w.to)
+                << "in front of the window on side " << side;
         }
     }
 }
