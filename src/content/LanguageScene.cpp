@@ -11,8 +11,9 @@ void buildLanguageScene(Scene& scene) {
     cam.addComponent<Camera>();
 
     GameObject& canvas = ui::canvas(scene);
+    ui::keepToTheMiddle(canvas);  // a column: held upright it is drawn larger
     ui::image(scene, canvas, "Backdrop", {640, 360}, {1280, 720}, nullptr, {0.02f, 0.02f, 0.03f, 1.0f});
-    ui::image(scene, canvas, "Title", {640, 560}, {900, 90},
+    ui::image(scene, canvas, "Title", {640, 560}, {740, 90},
               ui::caption("language_title", "LANGUAGE / IDIOMA"));
 
     auto& saver = scene.createObject("SaveLanguage").addComponent<SaveLanguage>();
@@ -25,7 +26,7 @@ void buildLanguageScene(Scene& scene) {
 
     // Shown only after boot kept an unreadable save aside.
     auto& notice = scene.createObject("UnreadableSaveNotice").addComponent<UnreadableSaveNotice>();
-    notice.label = Ref<Text>(ui::label(scene, canvas, "text_unreadable_save", {640, 110}, {1160, 130}, "", 24,
+    notice.label = Ref<Text>(ui::label(scene, canvas, "text_unreadable_save", {640, 100}, {740, 180}, "", 24,
                                        {1.0f, 0.85f, 0.6f, 1.0f}));
     kit::keyboardFocus(scene, {&canvas});  // arrow keys and gamepad
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The suggestion to turn the phone sideways, at the top of every scene while the screen is upright.
+// The suggestion to turn the phone sideways, at the top of every scene for a few seconds whenever the
+// screen shows upright.
 #include "engine/Scene.hpp"
 
 namespace nw::kit {

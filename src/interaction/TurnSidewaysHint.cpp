@@ -11,9 +11,15 @@ namespace nw {
 void TurnSidewaysHint::update() {
     const Screen& s = engine().screen();
     const bool upright = s.height > s.width;
-    if (hint->activeSelf() == upright) return;
-    if (upright) writeText();  // in the language of now: the More screen may have switched it
-    hint->setActive(upright);
+    if (upright && !upright_) {
+        writeText();  // in the language of now: the More screen may have switched it
+        timeLeft = kShownSeconds;
+    }
+    upright_ = upright;
+    // Real seconds: a paused game still reads it and then sees it go.
+    timeLeft -= engine().time().unscaledDeltaTime();
+    const bool shown = upright && timeLeft >= 0.0f;
+    if (hint->activeSelf() != shown) hint->setActive(shown);
 }
 
 void TurnSidewaysHint::writeText() {

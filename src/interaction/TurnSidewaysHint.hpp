@@ -1,7 +1,8 @@
 #pragma once
 // On a screen held upright the game still plays, smaller; this line suggests turning the phone
-// sideways, shown only while the screen is taller than it is wide. Before a language is chosen it
-// says so in both.
+// sideways for a few seconds each time a screen shows upright (a scene starts, or the phone turns),
+// then gets out of the way of a player who prefers it so. Before a language is chosen it says so in
+// both.
 #include "engine/Ui.hpp"
 #include "text/Language.hpp"
 
@@ -9,7 +10,9 @@ namespace nw {
 
 class TurnSidewaysHint final : public Component {
 public:
-    Ref<GameObject> hint;          // the line and its backing, shown while upright
+    static constexpr float kShownSeconds = 6.0f;
+
+    Ref<GameObject> hint;          // the line and its backing
     Ref<Text> text;                // the line
     Ref<LanguageSource> language;  // optional: both languages without it
 
@@ -21,6 +24,8 @@ public:
 
 private:
     void writeText();
+    bool upright_ = false;
+    float timeLeft = 0.0f;
 };
 
 }  // namespace nw

@@ -1,5 +1,6 @@
-// The suggestion to turn the phone sideways: shown only while the screen is upright, in the language
-// of the scene's state holder at the time it shows, in both languages before one is chosen.
+// The suggestion to turn the phone sideways: shown only while the screen is upright, for a few seconds
+// each time it turns upright, in the language of the scene's state holder at the time it shows, in
+// both languages before one is chosen.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -46,6 +47,22 @@ TEST_F(TurnSidewaysHintTest, ShowsOnlyWhileUprightAndFollowsTheScreenAsItTurns) 
         frames(1);
         EXPECT_EQ(shown(), step.shown);
     }
+}
+
+TEST_F(TurnSidewaysHintTest, GoesAfterAFewSecondsAndComesBackWhenThePhoneTurnsUprightAgain) {
+    engine.screen() = {720, 1280};
+    place(true);
+    frames(1);
+    EXPECT_TRUE(shown());
+    runFor(TurnSidewaysHint::kShownSeconds - 0.5f);
+    EXPECT_TRUE(shown());
+    runFor(1.0f);
+    EXPECT_FALSE(shown());  // a player who keeps it upright is left alone
+    engine.screen() = {1280, 720};
+    frames(1);
+    engine.screen() = {720, 1280};
+    frames(1);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(TurnSidewaysHintTest, SpeaksTheHoldersLanguageWhenItShowsAndBothWithoutOne) {
