@@ -2,6 +2,7 @@
 // boot, the language (a tap), the menu, a new story, a drag on the joystick that moves the view, a
 // reload that goes to the menu by itself (the save was kept). On every screen shown, the buttons lie
 // inside the screen and a menu's are centred; no page error; the game's frames follow the display's.
+// And a phone with a notch: its inset reaches the game, whose buttons keep clear of it.
 //   node web/browser-check.js [--shots DIR]      (web/test.sh runs it on build-web/)
 'use strict';
 const path = require('path');
@@ -136,6 +137,46 @@ async function playAs(browser, url, shape) {
   return { shape, moved, rate };
 }
 
+// A notch on the left, as the page sees it (the padding env(safe-area-inset-left) would give its
+// probe element; headless Chromium has no notch to report): the game must receive it in drawable
+// pixels and keep the language and menu buttons right of it, centred in what is left.
+const kNotchCss = 48;
+function checkClearOfNotch(state, where, centred, dpr) {
+  const [w] = state.screen;
+  const safe = state.safeArea;
+  const want = kNotchCss * dpr;
+  if (!safe || Math.abs(safe.left - want) > 0.5 || safe.right || safe.top || safe.bottom)
+    fail(`${where}: the game's safe area is ${JSON.stringify(safe)}, not ${want} px at the left`);
+  const group = centred.map((name) => buttonNamed(state, name));
+  const left = Math.min(...group.map((b) => b.x));
+  const right = Math.max(...group.map((b) => b.x + b.width));
+  if (left < safe.left - 0.5 || right > w - safe.right + 0.5)
+    fail(`${where}: ${centred.join(', ')} span ${left.toFixed(0)}..${right.toFixed(0)}, ` +
+         `outside the safe ${safe.left}..${w - safe.right}`);
+  const offCentre = Math.abs((left + right) / 2 - (safe.left + w - safe.right) / 2);
+  if (offCentre > kCentreTolerance * w)
+    fail(`${where}: ${centred.join(', ')} ${offCentre.toFixed(0)} px off the safe area's centre`);
+}
+
+async function playNotched(browser, url) {
+  const shape = { name: 'notched', width: 915, height: 412, dpr: 2 };
+  const page = await openPhone(browser, shape);
+  const where = (s) => `notched ${shape.width}x${shape.height} at ${shape.dpr}x, ${s}`;
+  await page.goto(url, { waitUntil: 'load' });
+  await page.addStyleTag({ content: `#nw-safe-area { padding: 0 0 0 ${kNotchCss}px !important; }` });
+  await waitForScene(page, 'Language', 30000);
+  await new Promise((r) => setTimeout(r, 300));  // a frame or more reads the page's inset
+  let state = await probe(page);
+  checkClearOfNotch(state, where('language'), ['button_english', 'button_spanish'], shape.dpr);
+  await tapCss(page, centreCss(page, state, buttonNamed(state, 'button_english')));
+  state = await waitForScene(page, 'Menu', 10000);
+  checkClearOfNotch(state, where('menu'), menuColumn, shape.dpr);
+  await shot(page, shape, 'menu');
+  if (page.errors.length) fail(where(`page errors:\n${page.errors.join('\n')}`));
+  await page.close();
+  return state.safeArea;
+}
+
 (async () => {
   const root = process.env.NW_WEB_BUILD || path.resolve(__dirname, '..', 'build-web');
   const server = await serve(root);
@@ -144,11 +185,14 @@ async function playAs(browser, url, shape) {
     const url = `http://127.0.0.1:${server.address().port}/`;
     const results = [];
     for (const s of shapes) results.push(await playAs(browser, url, s));  // one at a time: a page in the background gets no touches
+    const notch = await playNotched(browser, url);
     for (const r of results)
       console.log(`ok ${r.shape.name} ${r.shape.width}x${r.shape.height}: the joystick moved the view ` +
                   `${r.moved.toFixed(2)} m; ${r.rate.game} game frames in ${r.rate.display} display frames`);
+    console.log(`ok notched 915x412 at 2x: a ${kNotchCss} px inset reached the game as ${notch.left} px; ` +
+                'the language and menu buttons kept clear of it');
     if (misplaced.length) fail(`buttons misplaced:\n${misplaced.join('\n')}`);
-    console.log(`browser check: ${results.length} passed, 0 failed`);
+    console.log(`browser check: ${results.length + 1} passed, 0 failed`);
   } finally {
     await browser.close();
     server.close();

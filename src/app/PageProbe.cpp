@@ -21,6 +21,8 @@ nlohmann::json describe(Engine& engine) {
     using nlohmann::json;
     json j;
     j["screen"] = {engine.screen().width, engine.screen().height};
+    const SafeAreaInsets& safe = engine.screen().safeArea;
+    j["safeArea"] = {{"left", safe.left}, {"right", safe.right}, {"top", safe.top}, {"bottom", safe.bottom}};
     j["frames"] = engine.time().frameCount();
     j["time"] = engine.time().time();
     const Scene* scene = engine.scene();

@@ -12,6 +12,7 @@
 #include "app/StrictNumbers.hpp"
 #include "engine/Engine.hpp"
 #include "engine/headless/ScenarioRunner.hpp"
+#include "platform/BrowserSafeArea.hpp"
 
 #ifdef NW_HAVE_DEVICE
 #include "content/media/AppIcon.hpp"
@@ -63,16 +64,21 @@ int runHeadless(nw::Engine& engine, const nw::AppOptions& o) {
 #ifdef NW_HAVE_DEVICE
 // The window device's share of the command line.
 nw::SdlDeviceOptions deviceOptions(const nw::AppOptions& o) {
-    return {.width = o.width,
-            .height = o.height,
-            .fullscreen = o.fullscreen,
-            .vsync = o.vsync,
-            .quitAfter = o.quitAfter,
-            .captureFile = o.captureFile,
-            .script = o.script,
-            .dt = o.dt,
-            .stats = o.stats,
-            .icon = nw::media::appIcon(nw::media::kWindowIconSize)};
+    nw::SdlDeviceOptions d{.width = o.width,
+                           .height = o.height,
+                           .fullscreen = o.fullscreen,
+                           .vsync = o.vsync,
+                           .quitAfter = o.quitAfter,
+                           .captureFile = o.captureFile,
+                           .script = o.script,
+                           .dt = o.dt,
+                           .stats = o.stats,
+                           .icon = nw::media::appIcon(nw::media::kWindowIconSize),
+                           .safeArea = {}};
+#ifdef __EMSCRIPTEN__
+    d.safeArea = &nw::BrowserSafeArea::read;
+#endif
+    return d;
 }
 #endif
 

@@ -131,8 +131,10 @@ void SdlDevice::applySettings() {
 
 void SdlDevice::step(float dt, bool captureThis) {
     const glm::ivec2 screen = window_.drawableSize();
-    engine_.screen().width = std::max(1, screen.x);  // the safe area is the device's to set
+    engine_.screen().width = std::max(1, screen.x);  // the safe area comes from the platform
     engine_.screen().height = std::max(1, screen.y);
+    if (options_.safeArea)
+        engine_.screen().safeArea = options_.safeArea(engine_.screen().width, engine_.screen().height);
     input_->updateSticks();
     engine_.frame(dt);
     if (engine_.quitRequested()) quit_ = true;

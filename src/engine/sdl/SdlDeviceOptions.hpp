@@ -1,7 +1,10 @@
 #pragma once
 // What the window device needs to know of the command line; app/ fills it from its own options.
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/Engine.hpp"
 
 namespace nw {
 
@@ -16,6 +19,8 @@ struct SdlDeviceOptions {
     bool stats = false;       // print start-up time, frame rate and memory
     std::vector<unsigned char>
         icon;  // the window's icon: a square of RGBA pixels, top row first (empty: none)
+    // The device's safe area for a drawing buffer of that size, asked each frame (empty: none).
+    std::function<SafeAreaInsets(int width, int height)> safeArea;
 };
 
 }  // namespace nw
