@@ -2,18 +2,10 @@
 
 #include <cmath>
 
+#include "engine/sdl/FullScreenTriangle.hpp"
+
 namespace nw {
 namespace {
-
-// One triangle covering the screen, its corners made from the vertex id: no buffer needed.
-const char* kVertex = R"(#version 300 es
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 const char* kFragment = R"(#version 300 es
 precision mediump float;
@@ -35,7 +27,7 @@ GammaPass::~GammaPass() {
 }
 
 bool GammaPass::create(std::string& error) {
-    if (!program_.build(kVertex, kFragment, error)) return false;
+    if (!program_.build(kFullScreenVertex, kFragment, error)) return false;
     invGammaLoc_ = program_.uniform("uInvGamma");
     samplerLoc_ = program_.uniform("uFrame");
     glGenVertexArrays(1, &vao_);

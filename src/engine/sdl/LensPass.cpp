@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/sdl/FullScreenTriangle.hpp"
+
 namespace nw {
 namespace {
-
-// One triangle covering the screen, its corners made from the vertex id: no buffer needed.
-const char* kVertex = R"(#version 300 es
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 // The body after "#define SCALED 0|1". Either way the screen ends up as picture * shade + speck: SCALED
 // computes it from the picture, otherwise the blend does (source + destination * source alpha).
@@ -53,7 +45,7 @@ LensPass::~LensPass() {
 bool LensPass::Program::build(bool scaledPicture, std::string& error) {
     const std::string fragment =
         std::string("#version 300 es\n#define SCALED ") + (scaledPicture ? "1" : "0") + "\n" + kFragment;
-    if (!program.build(kVertex, fragment.c_str(), error)) return false;
+    if (!program.build(kFullScreenVertex, fragment.c_str(), error)) return false;
     picture = program.uniform("uPicture");
     vignette = program.uniform("uVignette");
     grain = program.uniform("uGrain");
