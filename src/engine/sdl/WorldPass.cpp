@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <typeinfo>
 
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -179,9 +180,14 @@ void WorldPass::collect(const Scene& scene) {
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy() || object->markedForDestroy()) continue;
         for (const auto& c : object->components()) {
-            if (!c->isActiveAndEnabled()) continue;
+            // Both classes are final: comparing the type is exact, and far cheaper than a dynamic cast
+            // of each of the house's components every frame.
+            const std::type_info& type = typeid(*c);
+            const bool isMesh = type == typeid(MeshRenderer);
+            if ((!isMesh && type != typeid(Light)) || !c->isActiveAndEnabled()) continue;
             const glm::mat4& world = object->transform().localToWorld();
-            if (auto* mesh = dynamic_cast<const MeshRenderer*>(c.get())) {
+            if (isMesh) {
+                const auto* mesh = static_cast<const MeshRenderer*>(c.get());
                 Item item;
                 item.model = glm::scale(glm::translate(world, mesh->offset), mesh->size);
                 item.normal = glm::inverseTranspose(glm::mat3(item.model));
@@ -196,7 +202,8 @@ void WorldPass::collect(const Scene& scene) {
                 item.texture = surfaces_.get(mesh->texture);
                 item.texScale = mesh->texture ? 1.0f / std::max(mesh->texture->tileMetres, 1e-3f) : 0.0f;
                 (mesh->color.a < 0.999f ? transparent_ : opaque_).push_back(item);
-            } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
+            } else {
+                const auto* light = static_cast<const Light*>(c.get());
                 if (light->intensity <= 0.0f || light->range <= 0.0f) continue;
                 LightItem l;
                 l.position = glm::vec3(world[3]);
