@@ -182,12 +182,13 @@ void WorldPass::collect(const Scene& scene) {
         for (const auto& c : object->components()) {
             // Both classes are final: comparing the type is exact, and far cheaper than a dynamic cast
             // of each of the house's components every frame.
-            const std::type_info& type = typeid(*c);
+            const Component& component = *c;
+            const std::type_info& type = typeid(component);
             const bool isMesh = type == typeid(MeshRenderer);
-            if ((!isMesh && type != typeid(Light)) || !c->isActiveAndEnabled()) continue;
+            if ((!isMesh && type != typeid(Light)) || !component.isActiveAndEnabled()) continue;
             const glm::mat4& world = object->transform().localToWorld();
             if (isMesh) {
-                const auto* mesh = static_cast<const MeshRenderer*>(c.get());
+                const auto* mesh = static_cast<const MeshRenderer*>(&component);
                 Item item;
                 item.model = glm::scale(glm::translate(world, mesh->offset), mesh->size);
                 item.normal = glm::inverseTranspose(glm::mat3(item.model));
@@ -203,7 +204,7 @@ void WorldPass::collect(const Scene& scene) {
                 item.texScale = mesh->texture ? 1.0f / std::max(mesh->texture->tileMetres, 1e-3f) : 0.0f;
                 (mesh->color.a < 0.999f ? transparent_ : opaque_).push_back(item);
             } else {
-                const auto* light = static_cast<const Light*>(c.get());
+                const auto* light = static_cast<const Light*>(&component);
                 if (light->intensity <= 0.0f || light->range <= 0.0f) continue;
                 LightItem l;
                 l.position = glm::vec3(world[3]);
