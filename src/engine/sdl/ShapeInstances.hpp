@@ -26,7 +26,9 @@ public:
     ShapeInstances& operator=(const ShapeInstances&) = delete;
     ~ShapeInstances();
 
-    void create();                                         // needs a current GL context
+    void create();  // needs a current GL context
+    // Turns on the instance attributes of a unit shape's vertex array, once.
+    static void attach(const MeshLibrary::Mesh& mesh);
     std::vector<Instance>& staging() { return staging_; }  // filled by the caller, then uploaded
     void upload();
     // Draws `count` of the uploaded instances from `first` on as the unit shape `mesh`.

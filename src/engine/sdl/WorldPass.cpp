@@ -136,6 +136,9 @@ bool WorldPass::create(std::string& error) {
     depthViewProj_ = depthProgram_.uniform("uViewProj");
     meshes_.create();
     instances_.create();
+    for (const MeshRenderer::Shape shape : {MeshRenderer::Shape::Box, MeshRenderer::Shape::Cylinder,
+                                            MeshRenderer::Shape::Sphere, MeshRenderer::Shape::Cone})
+        ShapeInstances::attach(meshes_.get(shape));
     // The unlit program is wanted in every dark room: build it now, so a broken driver shows at once.
     return lit(0, false) != nullptr || (error = "the lighting shader does not build", false);
 }
