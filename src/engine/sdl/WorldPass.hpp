@@ -4,13 +4,13 @@
 // only inside its region, so a room's light stops at the room's walls instead of shining through them.
 //
 // The first spot light that casts shadows gets one shadow map, drawn before the cameras when the light or
-// a shape in its cone moved. Opaque shapes draw grouped by program, light list and picture (DrawBatcher),
-// one instanced draw per group and unit shape, nearest first inside each. A depth-only pass before them would
-// light each pixel once, but it costs a second geometry pass, and in both houses under the software renderer
-// it cost more than it saved (a tile-based phone GPU rejects hidden pixels itself): it is off unless
-// NW_DEPTH_FIRST=1 asks for it, to measure both ways. The software renderer runs a shader's light loop in
-// full whatever the count, so each number of lights (with or without the shadow) has its own program, built
-// on first use.
+// a shape in its cone moved. Opaque shapes are drawn nearest first in bands of distance, grouped inside a
+// band by program, light list and picture (DrawBatcher): one instanced draw per group and unit shape.
+// A depth-only pass before them would light each pixel once, but it costs a second geometry pass, and in
+// both houses under the software renderer it cost more than it saved (a tile-based phone GPU rejects
+// hidden pixels itself): it is off unless NW_DEPTH_FIRST=1 asks for it, to measure both ways. The
+// software renderer runs a shader's light loop in full whatever the count, so each number of lights (with
+// or without the shadow) has its own program, built on first use.
 #include <array>
 #include <glm/glm.hpp>
 #include <memory>
@@ -33,8 +33,8 @@ class Scene;
 class WorldPass final {
 public:
     static constexpr int kMaxLights = 16;  // per camera, nearest first
-    static constexpr int kMaxObjectLights =
-        DrawBatcher::kMaxLights;  // per shape: whose reach and region touch it
+    // Per shape: those whose reach and region touch it.
+    static constexpr int kMaxObjectLights = DrawBatcher::kMaxLights;
 
     bool create(std::string& error);
     void setDepthFirst(bool on) { depthFirst_ = on; }
@@ -115,7 +115,7 @@ private:
     std::vector<Item*> visible_;
     std::unique_ptr<ShadowMap> shadow_;
     glm::mat4 shadowMatrix_{1.0f};
-    bool shadowReady_ = false;  // this frame's map is drawn
+    bool shadowReady_ = false;  // the map holds this frame's shadow
     std::vector<Item*> casters_;
     std::vector<ShadowMap::Caster> casterShapes_;
 };
