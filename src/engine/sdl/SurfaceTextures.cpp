@@ -1,18 +1,49 @@
 #include "engine/sdl/SurfaceTextures.hpp"
 
+#include <cstddef>
+#include <utility>
+
 namespace nw {
 namespace {
 
-GlTexture repeating(int size, const void* rgba) {
-    GlTexture t(size, size, rgba);
+GlTexture repeating(int size, const unsigned char* rgba) {
+    GlTexture t(size, size, rgba);  // binds it
+    int level = 1;
+    for (const std::vector<unsigned char>& pixels : halvedLevels(size, rgba)) {
+        size /= 2;
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
     return t;
 }
 
 }  // namespace
+
+std::vector<std::vector<unsigned char>> halvedLevels(int size, const unsigned char* rgba) {
+    std::vector<std::vector<unsigned char>> levels;
+    for (int half = size / 2; half >= 1; half /= 2) {
+        const unsigned char* above = levels.empty() ? rgba : levels.back().data();
+        const std::size_t from = static_cast<std::size_t>(half) * 2 * 4;  // bytes in a row above
+        std::vector<unsigned char> level(static_cast<std::size_t>(half) * static_cast<std::size_t>(half) * 4);
+        for (int y = 0; y < half; ++y)
+            for (int x = 0; x < half; ++x)
+                for (int k = 0; k < 4; ++k) {
+                    const unsigned char* p = above + static_cast<std::size_t>(y) * 2 * from +
+                                             static_cast<std::size_t>(x) * 2 * 4 +
+                                             static_cast<std::size_t>(k);
+                    const int sum = p[0] + p[4] + p[from] + p[from + 4];
+                    level[(static_cast<std::size_t>(y) * static_cast<std::size_t>(half) +
+                           static_cast<std::size_t>(x)) *
+                              4 +
+                          static_cast<std::size_t>(k)] = static_cast<unsigned char>((sum + 2) / 4);
+                }
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
 
 void SurfaceTextures::create() {
     const unsigned char white[4] = {255, 255, 255, 255};
