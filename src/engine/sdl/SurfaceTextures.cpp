@@ -52,20 +52,23 @@ void SurfaceTextures::create() {
 
 bool SurfaceTextures::usable(const SurfaceTexture& s) {
     return s.size > 0 && (s.size & (s.size - 1)) == 0 &&
-           s.rgba.size() >= static_cast<std::size_t>(s.size) * static_cast<std::size_t>(s.size) * 4;
+           s.pixels().size() >= static_cast<std::size_t>(s.size) * static_cast<std::size_t>(s.size) * 4;
 }
 
 GLuint SurfaceTextures::get(const SurfaceTextureRef& surface) {
-    if (!surface || !usable(*surface)) return white_.id();
+    if (!surface) return white_.id();
     auto it = entries_.find(surface.get());
     // Same address, different picture: the old one died and its memory was reused.
     if (it != entries_.end() && it->second.surface.lock() != surface) {
         entries_.erase(it);
         it = entries_.end();
     }
-    if (it == entries_.end())
-        it = entries_.emplace(surface.get(), Entry{surface, repeating(surface->size, surface->rgba.data())})
+    if (it == entries_.end()) {
+        if (!usable(*surface)) return white_.id();  // waits for a picture still being painted
+        it = entries_
+                 .emplace(surface.get(), Entry{surface, repeating(surface->size, surface->pixels().data())})
                  .first;
+    }
     return it->second.texture.id();
 }
 

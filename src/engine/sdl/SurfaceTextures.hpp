@@ -21,7 +21,8 @@ public:
     GLuint get(const SurfaceTextureRef& surface);  // the white one for none or a malformed picture
     void endFrame();                               // drops textures of pictures that no longer exist
 
-    // Whether a picture can be uploaded: square, a power of two on a side, all its pixels there.
+    // Whether a picture can be uploaded: square, a power of two on a side, all its pixels there (once
+    // painted: this waits for them).
     static bool usable(const SurfaceTexture& surface);
 
 private:
