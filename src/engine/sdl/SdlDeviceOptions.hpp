@@ -21,6 +21,9 @@ struct SdlDeviceOptions {
         icon;  // the window's icon: a square of RGBA pixels, top row first (empty: none)
     // The device's safe area for a drawing buffer of that size, asked each frame (empty: none).
     std::function<SafeAreaInsets(int width, int height)> safeArea;
+    // Loads the first scene, called once the window shows its first (cleared) frame (empty: the
+    // engine's scene is already there).
+    std::function<void()> loadScene;
 };
 
 }  // namespace nw
