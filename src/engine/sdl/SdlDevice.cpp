@@ -64,12 +64,13 @@ SdlDevice::~SdlDevice() {
 }
 
 bool SdlDevice::start(std::string& error) {
-    if (!session_.start(error)) return false;
-    logBridge_.catchAlsa();
+    if (!session_.startVideo(error)) return false;
     if (!window_.open("Nightwake", {options_.width, options_.height}, options_.fullscreen, options_.vsync,
                       error))
         return false;
     showClearedFrame();
+    if (!session_.startRest(error)) return false;
+    logBridge_.catchAlsa();
     if (options_.loadScene) options_.loadScene();
     window_.setIcon(options_.icon);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
