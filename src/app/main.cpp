@@ -73,7 +73,7 @@ nw::SdlDeviceOptions deviceOptions(const nw::AppOptions& o) {
                            .script = o.script,
                            .dt = o.dt,
                            .stats = o.stats,
-                           .icon = nw::media::appIcon(nw::media::kWindowIconSize),
+                           .icon = [] { return nw::media::appIcon(nw::media::kWindowIconSize); },
                            .safeArea = {},
                            .loadScene = {}};
 #ifdef __EMSCRIPTEN__

@@ -72,7 +72,7 @@ bool SdlDevice::start(std::string& error) {
     if (!session_.startRest(error)) return false;
     logBridge_.catchAlsa();
     if (options_.loadScene) options_.loadScene();
-    window_.setIcon(options_.icon);
+    if (options_.icon) window_.setIcon(options_.icon());
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* driver = SDL_GetCurrentVideoDriver();
     engine_.log().write(std::string("video: ") + (driver ? driver : "none") +
