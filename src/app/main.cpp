@@ -173,14 +173,16 @@ int main(int argc, char** argv) {
         return runHeadless(engine, o);
     }
 #ifdef NW_HAVE_DEVICE
-    // The clips' samples are made (or read back) beside the window's start, not in its way.
-    nw::media::prepareSounds(nw::Paths::defaultCache() + "/sounds", NW_VERSION);
 #ifdef __EMSCRIPTEN__
     nw::exposeToPage(engine);
 #endif
     nw::SdlDeviceOptions device = deviceOptions(o);
-    // The window shows a frame first; the scene loads behind it.
-    device.loadScene = [&engine, &o] { nw::loadFirstScene(engine, o); };
+    // The window shows a frame first; the scene loads behind it, and the clips' samples are made (or
+    // read back) beside the scene's start, not in the window's way.
+    device.loadScene = [&engine, &o] {
+        nw::media::prepareSounds(nw::Paths::defaultCache() + "/sounds", NW_VERSION);
+        nw::loadFirstScene(engine, o);
+    };
     return nw::runSdlGame(engine, device);
 #else
     std::cerr << "this build has no window device; run with --headless --script FILE\n";
