@@ -96,8 +96,8 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
             bindPress(flip.button, screen, &SettingsScreen::Change, l.row, +1);
             flip.caption.gameObject().setActive(false);
             value.gameObject().setParent(&flip.object());
-            value.gameObject().getComponent<RectTransform>()->anchoredPosition = {0,
-                                                                                  0};  // the toggle's middle
+            // In the toggle's middle.
+            value.gameObject().getComponent<RectTransform>()->anchoredPosition = {0, 0};
         }
         y -= kRowHeight;
     }
