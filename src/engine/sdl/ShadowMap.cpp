@@ -48,6 +48,22 @@ glm::mat4 ShadowMap::textureMatrix(const glm::mat4& viewProjection) {
     return half * viewProjection;
 }
 
+bool ShadowMap::redrawFor(const glm::mat4& viewProjection, std::span<const Caster> casters) {
+    next_.clear();
+    const auto add = [&](const glm::mat4& m) {
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) next_.push_back(m[c][r]);
+    };
+    add(viewProjection);
+    for (const Caster& c : casters) {
+        add(c.model);
+        next_.push_back(static_cast<float>(c.shape));
+    }
+    if (next_ == drawnFor_) return false;
+    std::swap(next_, drawnFor_);
+    return true;
+}
+
 void ShadowMap::begin() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kSize, kSize);

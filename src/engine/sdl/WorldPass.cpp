@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <typeinfo>
 
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -17,12 +18,15 @@ namespace {
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;  // the shape's own, one per instance from here on
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec2 aSurface;  // emissive; the surface picture's tiles per metre
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormal;
 out vec3 vPosition;
 out vec3 vNormal;
-uniform float uTexScale;  // surface pictures: tiles per metre
+flat out vec4 vColor;
+flat out float vEmissive;
 out vec2 vUv;
 invariant gl_Position;  // the same depth as the depth pass, to the bit
 #if SHADOW
@@ -30,17 +34,19 @@ uniform mat4 uShadowMatrix;  // world to the shadow map's texture coordinates an
 out vec4 vShadow;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
 #if SHADOW
     vShadow = uShadowMatrix * world;
 #endif
     vPosition = world.xyz;
-    vNormal = uNormal * aNormal;
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
+    vEmissive = aSurface.x;
     gl_Position = uViewProj * world;
     // The picture lies on each face in world metres, across the face's own axes, upright on walls.
     vec3 facing = abs(normalize(vNormal));
     vec2 across = facing.x >= max(facing.y, facing.z) ? world.zy : (facing.y >= facing.z ? world.xz : world.xy);
-    vUv = vec2(across.x, -across.y) * uTexScale;
+    vUv = vec2(across.x, -across.y) * aSurface.y;
 }
 )";
 
@@ -49,8 +55,8 @@ const char* kFragment = R"(
 precision highp float;
 in vec3 vPosition;
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform float uEmissive;
+flat in vec4 vColor;
+flat in float vEmissive;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
@@ -78,7 +84,7 @@ out vec4 fragColor;
 void main() {
     vec3 toEye = uEye - vPosition;
     float eyeDistance = length(toEye);
-    vec3 lit = uColor.rgb * (0.012 + uEmissive);  // a trace of ambient: shapes, not light
+    vec3 lit = vColor.rgb * (0.012 + vEmissive);  // a trace of ambient: shapes, not light
 #if LIGHTS > 0
     vec3 n = normalize(vNormal);
     vec3 v = toEye / max(eyeDistance, 1e-4);
@@ -99,21 +105,21 @@ void main() {
         float diffuse = max(dot(n, l), 0.0);
         float h = max(dot(n, normalize(l + v)), 0.0);
         float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
-        lit += (uColor.rgb * diffuse + h8 * h8 * 0.12) * uLightColor[k] * (falloff * spot);
+        lit += (vColor.rgb * diffuse + h8 * h8 * 0.12) * uLightColor[k] * (falloff * spot);
     }
 #endif
     lit *= texture(uSurface, vUv).rgb;  // the surface's picture tints all its light alike
     float f = uFogDensity * eyeDistance;
-    fragColor = vec4(mix(uFogColor, lit, exp(-f * f)), uColor.a);
+    fragColor = vec4(mix(uFogColor, lit, exp(-f * f)), vColor.a);
 }
 )";
 
 const char* kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
 invariant gl_Position;
-void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+void main() { gl_Position = uViewProj * (aModel * vec4(aPosition, 1.0)); }
 )";
 
 const char* kDepthFragment = R"(#version 300 es
@@ -128,8 +134,11 @@ bool WorldPass::create(std::string& error) {
     if (!depthProgram_.build(kDepthVertex, kDepthFragment, error)) return false;
     surfaces_.create();
     depthViewProj_ = depthProgram_.uniform("uViewProj");
-    depthModel_ = depthProgram_.uniform("uModel");
     meshes_.create();
+    instances_.create();
+    for (const MeshRenderer::Shape shape : {MeshRenderer::Shape::Box, MeshRenderer::Shape::Cylinder,
+                                            MeshRenderer::Shape::Sphere, MeshRenderer::Shape::Cone})
+        ShapeInstances::attach(meshes_.get(shape));
     // The unlit program is wanted in every dark room: build it now, so a broken driver shows at once.
     return lit(0, false) != nullptr || (error = "the lighting shader does not build", false);
 }
@@ -145,10 +154,6 @@ WorldPass::Lit* WorldPass::lit(int lights, bool shadow) {
     if (!p->program.build(vertex.c_str(), fragment.c_str(), error)) return nullptr;
     const GlProgram& g = p->program;
     p->viewProj = g.uniform("uViewProj");
-    p->model = g.uniform("uModel");
-    p->normal = g.uniform("uNormal");
-    p->color = g.uniform("uColor");
-    p->emissive = g.uniform("uEmissive");
     p->eye = g.uniform("uEye");
     p->fogColor = g.uniform("uFogColor");
     p->fogDensity = g.uniform("uFogDensity");
@@ -162,7 +167,6 @@ WorldPass::Lit* WorldPass::lit(int lights, bool shadow) {
     p->shadowMatrix = g.uniform("uShadowMatrix");
     p->shadowMap = g.uniform("uShadowMap");
     p->shadowLight = g.uniform("uShadowLight");
-    p->texScale = g.uniform("uTexScale");
     p->surface = g.uniform("uSurface");
     g.use();
     glUniform1i(p->surface, 0);
@@ -179,9 +183,15 @@ void WorldPass::collect(const Scene& scene) {
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy() || object->markedForDestroy()) continue;
         for (const auto& c : object->components()) {
-            if (!c->isActiveAndEnabled()) continue;
+            // Both classes are final: comparing the type is exact, and far cheaper than a dynamic cast
+            // of each of the house's components every frame.
+            const Component& component = *c;
+            const std::type_info& type = typeid(component);
+            const bool isMesh = type == typeid(MeshRenderer);
+            if ((!isMesh && type != typeid(Light)) || !component.isActiveAndEnabled()) continue;
             const glm::mat4& world = object->transform().localToWorld();
-            if (auto* mesh = dynamic_cast<const MeshRenderer*>(c.get())) {
+            if (isMesh) {
+                const auto* mesh = static_cast<const MeshRenderer*>(&component);
                 Item item;
                 item.model = glm::scale(glm::translate(world, mesh->offset), mesh->size);
                 item.normal = glm::inverseTranspose(glm::mat3(item.model));
@@ -196,7 +206,8 @@ void WorldPass::collect(const Scene& scene) {
                 item.texture = surfaces_.get(mesh->texture);
                 item.texScale = mesh->texture ? 1.0f / std::max(mesh->texture->tileMetres, 1e-3f) : 0.0f;
                 (mesh->color.a < 0.999f ? transparent_ : opaque_).push_back(item);
-            } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
+            } else {
+                const auto* light = static_cast<const Light*>(&component);
                 if (light->intensity <= 0.0f || light->range <= 0.0f) continue;
                 LightItem l;
                 l.position = glm::vec3(world[3]);
@@ -267,16 +278,34 @@ bool WorldPass::reaches(const LightItem& light, const Item& item) {
            LightReach::inCone(light.position, light.direction, light.cone.x, item.centre, item.radius);
 }
 
+DrawBatcher::State WorldPass::stateOf(const Item& item) {
+    return {item.lightCount, item.shadowSlot, item.lights, item.texture};
+}
+
+void WorldPass::stage(const std::vector<Item*>& items, Batching batching) {
+    entries_.clear();
+    for (const Item* item : items)
+        entries_.push_back(
+            batching == Batching::DepthOnly  // depth alone: one draw per unit shape
+                ? DrawBatcher::Entry{{}, item->shape, 0}
+                : DrawBatcher::Entry{stateOf(*item), item->shape, DrawBatcher::bandOf(item->eyeDistance)});
+    batching == Batching::AsGiven ? batcher_.keepOrder(entries_) : batcher_.group(entries_);
+    std::vector<ShapeInstances::Instance>& staged = instances_.staging();
+    staged.clear();
+    for (const std::size_t i : batcher_.order()) {
+        const Item& item = *items[i];
+        staged.push_back({item.model, item.normal, item.color, {item.emissive, item.texScale}});
+    }
+    instances_.upload();
+}
+
 void WorldPass::fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj) {
     depthProgram_.use();
     glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (const Item* item : items) {
-        const MeshLibrary::Mesh& mesh = meshes_.get(item->shape);
-        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(item->model));
-        glBindVertexArray(mesh.vao);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
-    }
+    stage(items, Batching::DepthOnly);
+    for (const DrawBatcher::Run& run : batcher_.runs())
+        instances_.draw(meshes_.get(items[batcher_.order()[run.first]]->shape), run.first, run.count);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -306,42 +335,43 @@ void WorldPass::bindLights(const Item& item, Lit& p) {
     glUniform3fv(p.lightBoxMax, n, glm::value_ptr(boxMax[0]));
 }
 
-void WorldPass::bindSurface(const Item& item, Lit& p) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, item.texture);
-    glUniform1f(p.texScale, item.texScale);
+void WorldPass::prepare(Lit& p, const Frame& frame, bool shadowed) {
+    if (p.preparedFor == drawNumber_) return;
+    p.preparedFor = drawNumber_;
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+    glUniform3fv(p.eye, 1, glm::value_ptr(frame.eye));
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(frame.fogColor));
+    glUniform1f(p.fogDensity, frame.fogDensity);
+    if (shadowed) {
+        glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+        glUniform1i(p.shadowMap, kShadowUnit);
+    }
 }
 
-void WorldPass::drawItem(const Item& item, Lit& p) {
-    bindLights(item, p);
-    bindSurface(item, p);
-    const MeshLibrary::Mesh& mesh = meshes_.get(item.shape);
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(item.normal));
-    glUniform4fv(p.color, 1, glm::value_ptr(item.color));
-    glUniform1f(p.emissive, item.emissive);
-    if (item.shadowSlot >= 0) glUniform1i(p.shadowLight, item.shadowSlot);
-    glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
-}
-
-void WorldPass::drawItems(const std::vector<Item*>& items, const Frame& frame) {
-    for (const Item* item : items) {
-        Lit* p = lit(item->lightCount, item->shadowSlot >= 0);
+void WorldPass::drawItems(const std::vector<Item*>& items, const Frame& frame, Batching batching) {
+    stage(items, batching);
+    Lit* current = nullptr;
+    const DrawBatcher::Entry* bound = nullptr;  // whose lights and picture the current program holds
+    for (const DrawBatcher::Run& run : batcher_.runs()) {
+        const std::size_t i = batcher_.order()[run.first];
+        const Item& item = *items[i];
+        const DrawBatcher::Entry& entry = entries_[i];
+        Lit* p = lit(item.lightCount, item.shadowSlot >= 0);
         if (!p) continue;
-        p->program.use();
-        if (p->preparedFor != drawNumber_) {
-            p->preparedFor = drawNumber_;
-            glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
-            glUniform3fv(p->eye, 1, glm::value_ptr(frame.eye));
-            glUniform3fv(p->fogColor, 1, glm::value_ptr(frame.fogColor));
-            glUniform1f(p->fogDensity, frame.fogDensity);
-            if (item->shadowSlot >= 0) {
-                glUniformMatrix4fv(p->shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
-                glUniform1i(p->shadowMap, kShadowUnit);
-            }
+        if (p != current) {
+            p->program.use();
+            prepare(*p, frame, item.shadowSlot >= 0);
+            current = p;
+            bound = nullptr;
         }
-        drawItem(*item, *p);
+        if (!bound || !(bound->state == entry.state)) {
+            bindLights(item, *p);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, item.texture);
+            if (item.shadowSlot >= 0) glUniform1i(p->shadowLight, item.shadowSlot);
+            bound = &entry;
+        }
+        instances_.draw(meshes_.get(item.shape), run.first, run.count);
     }
 }
 
@@ -358,8 +388,14 @@ void WorldPass::drawShadows() {
         ShadowMap::viewProjection(light->position, light->direction, light->cone.x, light->range);
     shadowMatrix_ = ShadowMap::textureMatrix(viewProj);
     casters_.clear();
+    casterShapes_.clear();
     for (Item& item : opaque_)
-        if (reaches(*light, item)) casters_.push_back(&item);
+        if (reaches(*light, item)) {
+            casters_.push_back(&item);
+            casterShapes_.push_back({item.model, item.shape});
+        }
+    shadowReady_ = true;
+    if (!shadow_->redrawFor(viewProj, casterShapes_)) return;  // last frame's map still holds
     shadow_->begin();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -374,7 +410,6 @@ void WorldPass::drawShadows() {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     glBindVertexArray(0);
-    shadowReady_ = true;
 }
 
 void WorldPass::draw(const Camera& camera, float aspect) {
@@ -402,14 +437,10 @@ void WorldPass::draw(const Camera& camera, float aspect) {
     glDepthFunc(GL_LESS);
     if (depthFirst_) {  // then each visible pixel is lit once, grouped by program
         fillDepth(visible_, frame.viewProj);
-        std::stable_sort(visible_.begin(), visible_.end(), [](const Item* a, const Item* b) {
-            return std::pair(a->shadowSlot >= 0, a->lightCount) <
-                   std::pair(b->shadowSlot >= 0, b->lightCount);
-        });
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
     }
-    drawItems(visible_, frame);
+    drawItems(visible_, frame, Batching::Grouped);
     glDepthMask(GL_FALSE);
 
     // Glass and fading things last, farthest first, without hiding what is behind them.
@@ -419,7 +450,7 @@ void WorldPass::draw(const Camera& camera, float aspect) {
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    drawItems(visible_, frame);
+    drawItems(visible_, frame, Batching::AsGiven);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

@@ -3,12 +3,14 @@
 // distance fog into the camera's background. Where no light reaches, the house is dark. A light lights
 // only inside its region, so a room's light stops at the room's walls instead of shining through them.
 //
-// The first spot light that casts shadows gets one shadow map, drawn once a frame before the cameras.
-// Opaque shapes draw nearest first. A depth-only pass before them would light each pixel once, but it
-// costs a second geometry pass, and in both houses under the software renderer it cost more than it
-// saved (a tile-based phone GPU rejects hidden pixels itself): it is off unless NW_DEPTH_FIRST=1 asks
-// for it, to measure both ways. The software renderer runs a shader's light loop in full whatever the
-// count, so each number of lights (with or without the shadow) has its own program, built on first use.
+// The first spot light that casts shadows gets one shadow map, drawn before the cameras when the light or
+// a shape in its cone moved. Opaque shapes draw grouped by program, light list and picture (DrawBatcher),
+// one instanced draw per group and unit shape, nearest first inside each. A depth-only pass before them would
+// light each pixel once, but it costs a second geometry pass, and in both houses under the software renderer
+// it cost more than it saved (a tile-based phone GPU rejects hidden pixels itself): it is off unless
+// NW_DEPTH_FIRST=1 asks for it, to measure both ways. The software renderer runs a shader's light loop in
+// full whatever the count, so each number of lights (with or without the shadow) has its own program, built
+// on first use.
 #include <array>
 #include <glm/glm.hpp>
 #include <memory>
@@ -17,9 +19,11 @@
 
 #include "engine/Aabb.hpp"
 #include "engine/Render.hpp"
+#include "engine/sdl/DrawBatcher.hpp"
 #include "engine/sdl/GlProgram.hpp"
 #include "engine/sdl/MeshLibrary.hpp"
 #include "engine/sdl/ShadowMap.hpp"
+#include "engine/sdl/ShapeInstances.hpp"
 #include "engine/sdl/SurfaceTextures.hpp"
 
 namespace nw {
@@ -28,14 +32,15 @@ class Scene;
 
 class WorldPass final {
 public:
-    static constexpr int kMaxLights = 16;       // per camera, nearest first
-    static constexpr int kMaxObjectLights = 6;  // per shape, those whose reach and region touch it
+    static constexpr int kMaxLights = 16;  // per camera, nearest first
+    static constexpr int kMaxObjectLights =
+        DrawBatcher::kMaxLights;  // per shape: whose reach and region touch it
 
     bool create(std::string& error);
     void setDepthFirst(bool on) { depthFirst_ = on; }
     void collect(const Scene& scene);  // once a frame, before the cameras draw
     // After collect: the shadowed spot light's depth (the first light that casts shadows), if one shines.
-    // Leaves its own framebuffer bound.
+    // May leave its own framebuffer bound.
     void drawShadows();
     void draw(const Camera& camera, float aspect);
 
@@ -68,10 +73,9 @@ private:
     };
     struct Lit {  // one program: a fixed number of lights
         GlProgram program;
-        GLint viewProj = -1, model = -1, normal = -1, color = -1, emissive = -1, eye = -1, fogColor = -1,
-              fogDensity = -1, lightPos = -1, lightDir = -1, lightColor = -1, lightRange = -1, lightCone = -1,
-              lightBoxMin = -1, lightBoxMax = -1;
-        GLint texScale = -1, surface = -1;                          // the surface picture
+        GLint viewProj = -1, eye = -1, fogColor = -1, fogDensity = -1, lightPos = -1, lightDir = -1,
+              lightColor = -1, lightRange = -1, lightCone = -1, lightBoxMin = -1, lightBoxMax = -1;
+        GLint surface = -1;                                         // the surface picture
         GLint shadowMatrix = -1, shadowMap = -1, shadowLight = -1;  // the flashlight's shadow
         unsigned preparedFor = 0;  // the camera draw whose shared uniforms it holds
     };
@@ -85,17 +89,23 @@ private:
     void chooseLights(glm::vec3 eye);
     static bool reaches(const LightItem& light, const Item& item);
     void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out);
+    enum class Batching { DepthOnly, Grouped, AsGiven };
+    static DrawBatcher::State stateOf(const Item& item);
+    // Orders `items` into the batcher's runs and streams their instances in that order.
+    void stage(const std::vector<Item*>& items, Batching batching);
     void fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj);
-    void drawItems(const std::vector<Item*>& items, const Frame& frame);
+    void drawItems(const std::vector<Item*>& items, const Frame& frame, Batching batching);
+    void prepare(Lit& program, const Frame& frame, bool shadowed);  // the camera's uniforms, once a draw
     void bindLights(const Item& item, Lit& program);
-    void bindSurface(const Item& item, Lit& program);
-    void drawItem(const Item& item, Lit& program);
 
     static constexpr int kShadowUnit = 3;  // the shadow map's texture unit, clear of any colour texture
     std::array<std::array<std::unique_ptr<Lit>, kMaxObjectLights + 1>, 2> lit_;  // [shadowed][lights]
     GlProgram depthProgram_;
-    GLint depthViewProj_ = -1, depthModel_ = -1;
+    GLint depthViewProj_ = -1;
     MeshLibrary meshes_;
+    ShapeInstances instances_;
+    DrawBatcher batcher_;
+    std::vector<DrawBatcher::Entry> entries_;
     SurfaceTextures surfaces_;
     std::vector<Item> opaque_, transparent_;
     std::vector<LightItem> lights_;
@@ -107,6 +117,7 @@ private:
     glm::mat4 shadowMatrix_{1.0f};
     bool shadowReady_ = false;  // this frame's map is drawn
     std::vector<Item*> casters_;
+    std::vector<ShadowMap::Caster> casterShapes_;
 };
 
 }  // namespace nw

@@ -1,10 +1,12 @@
 // The window renderer's arithmetic that needs no GPU: the size the 3D view is drawn at for a render
-// scale, the scale a screen gets when the player chose none, and where the flashlight's shadow map puts a
-// point of the world.
+// scale, the scale a screen gets when the player chose none, where the flashlight's shadow map puts a
+// point of the world, and when that map must be redrawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <limits>
+#include <vector>
 
 #include "engine/DeviceSettings.hpp"
 #include "engine/sdl/ShadowMap.hpp"
@@ -91,6 +93,43 @@ TEST(RenderPipelineTest, TheShadowMapHoldsTheBeamAndOrdersDepthsAwayFromTheLight
     }
     // Behind the light the map has nothing to say: the shader sees a negative w and leaves it lit.
     EXPECT_LT((toMap * glm::vec4(light - along * 2.0f, 1.0f)).w, 0.0f);
+}
+
+TEST(RenderPipelineTest, TheShadowMapIsRedrawnExactlyWhenTheLightOrACasterChanged) {
+    const glm::mat4 light =
+        ShadowMap::viewProjection({0, 1.5f, 0}, {0, 0, 1}, std::cos(glm::radians(20.0f)), 10);
+    const glm::mat4 turned = ShadowMap::viewProjection({0, 1.5f, 0}, glm::normalize(glm::vec3{0.01f, 0, 1}),
+                                                       std::cos(glm::radians(20.0f)), 10);
+    const std::vector<ShadowMap::Caster> casters = {
+        {glm::translate(glm::mat4(1.0f), {0, 0, 3}), MeshRenderer::Shape::Box},
+        {glm::translate(glm::mat4(1.0f), {1, 0, 5}), MeshRenderer::Shape::Sphere},
+    };
+    std::vector<ShadowMap::Caster> moved = casters, reshaped = casters;
+    moved[1].model = glm::translate(moved[1].model, {0, 0.001f, 0});
+    reshaped[0].shape = MeshRenderer::Shape::Cylinder;
+    const std::vector<ShadowMap::Caster> fewer(casters.begin(), casters.begin() + 1), none;
+
+    ShadowMap map;  // no GL object is made until create()
+    struct Step {
+        const char* what;
+        const glm::mat4& light;
+        const std::vector<ShadowMap::Caster>& casters;
+        bool redraw;
+    } steps[] = {
+        {"first frame", light, casters, true},
+        {"standing still", light, casters, false},
+        {"still again", light, casters, false},
+        {"a caster moved", light, moved, true},
+        {"it stays there", light, moved, false},
+        {"it moved back", light, casters, true},
+        {"the light turned", turned, casters, true},
+        {"a caster changed shape", turned, reshaped, true},
+        {"a caster left the beam", turned, fewer, true},
+        {"the beam is empty", turned, none, true},
+        {"still empty", turned, none, false},
+        {"the casters are back", turned, casters, true},
+    };
+    for (const Step& s : steps) EXPECT_EQ(map.redrawFor(s.light, s.casters), s.redraw) << s.what;
 }
 
 }  // namespace
