@@ -2,7 +2,8 @@
 // first presented frame, the median frame rate at 1280x720 in the house, and peak memory, each beside
 // the same figures of the floor program (a bare SDL2 + OpenGL ES window) started in the same
 // iteration, so the ratios compare runs on one machine under one load.
-// Each iteration starts the floor and then the game afresh; the iteration time is the game's start-up.
+// Each iteration starts the floor and then the game afresh; the iteration time is the game's start-up
+// to its first frame with the scene drawn.
 // The X11 driver is forced: a run that ends on any other driver (an off-screen one draws nothing
 // anyone sees, far faster) is refused, not reported.
 //   window_bench [--benchmark_repetitions=N]      (needs Xvfb; NW_GAME and NW_FLOOR override the paths)
@@ -29,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     double firstFrameSeconds = -1, medianFps = 0, peakRssMb = 0;
+    // The first frame with the scene drawn; a program that prints no such line drew it first.
+    double firstSceneFrameSeconds = -1;
     std::string videoDriver, renderer;
     bool finished = false;  // the closing figures were printed
 };
@@ -102,8 +105,11 @@ Run play(const std::string& display, const std::vector<std::string>& command) {
             const auto r = s.find("renderer=");
             if (r != std::string::npos) run.renderer = s.substr(r + 9);
         }
-        if (s.find("stats: first-frame") != std::string::npos && run.firstFrameSeconds < 0)
-            run.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+        const double now = std::chrono::duration<double>(Clock::now() - started).count();
+        if (s.rfind("stats: first-frame-ms=", 0) == 0 && run.firstFrameSeconds < 0)
+            run.firstFrameSeconds = now;
+        if (s.rfind("stats: first-scene-frame-ms=", 0) == 0 && run.firstSceneFrameSeconds < 0)
+            run.firstSceneFrameSeconds = now;
         if (s.find("stats: frames=") != std::string::npos &&
             std::sscanf(s.c_str(), "stats: frames=%*d median-fps=%lf peak-rss-mb=%lf", &run.medianFps,
                         &run.peakRssMb) == 2)
@@ -111,6 +117,7 @@ Run play(const std::string& display, const std::vector<std::string>& command) {
     }
     if (in) std::fclose(in);
     waitpid(pid, nullptr, 0);
+    if (run.firstSceneFrameSeconds < 0) run.firstSceneFrameSeconds = run.firstFrameSeconds;
     return run;
 }
 
@@ -150,7 +157,7 @@ void BM_Window(benchmark::State& state, const char* scene) {
     static VirtualDisplay display;
     if (display.name().empty()) return state.SkipWithError("Xvfb did not start");
     constexpr double kSeconds = 6.0;
-    std::vector<double> fps, start, floorFps, floorStart;
+    std::vector<double> fps, start, sceneStart, floorFps, floorStart;
     double rss = 0, floorRss = 0;
     std::string renderer;
     for (auto _ : state) {
@@ -160,8 +167,9 @@ void BM_Window(benchmark::State& state, const char* scene) {
         const Run run = playGame(display.name(), scene, kSeconds);
         if (const std::string why = refusal(run, "the game"); !why.empty())
             return state.SkipWithError(why.c_str());
-        state.SetIterationTime(run.firstFrameSeconds);
+        state.SetIterationTime(run.firstSceneFrameSeconds);
         start.push_back(run.firstFrameSeconds * 1000.0);
+        sceneStart.push_back(run.firstSceneFrameSeconds * 1000.0);
         fps.push_back(run.medianFps);
         rss = std::max(rss, run.peakRssMb);
         floorStart.push_back(floor.firstFrameSeconds * 1000.0);
@@ -170,12 +178,14 @@ void BM_Window(benchmark::State& state, const char* scene) {
         renderer = run.renderer;
     }
     state.counters["first_frame_ms"] = median(start);
+    state.counters["first_scene_frame_ms"] = median(sceneStart);
     state.counters["median_fps"] = median(fps);
     state.counters["peak_rss_mb"] = rss;
     state.counters["floor_first_frame_ms"] = median(floorStart);
     state.counters["floor_fps"] = median(floorFps);
     state.counters["floor_rss_mb"] = floorRss;
     state.counters["first_frame_x_floor"] = ratio(median(start), median(floorStart));
+    state.counters["first_scene_frame_x_floor"] = ratio(median(sceneStart), median(floorStart));
     state.counters["fps_x_floor"] = ratio(median(fps), median(floorFps));
     state.counters["rss_x_floor"] = ratio(rss, floorRss);
     state.SetLabel("x11, " + renderer);

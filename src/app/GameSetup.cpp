@@ -59,10 +59,14 @@ bool providePlatform(Engine& engine, const AppOptions& o, PlatformServices& p, s
     return true;
 }
 
+std::string firstScene(const AppOptions& o) {
+    return o.scene.empty() ? kBootScene : o.scene;
+}
+
 }  // namespace
 
-bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformServices& platform,
-               SetupError& error) {
+bool prepareGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformServices& platform,
+                 SetupError& error) {
     Paths& paths = engine.paths();
     paths.persistentData = o.dataDir.empty() ? Paths::defaultPersistentData() : o.dataDir;
     paths.applicationData = Paths::defaultApplicationData(argv0);
@@ -103,12 +107,21 @@ bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformS
     static HouseWalkDriver walkDriver;  // the scenario runner's walk-to, along the house's walkways
     engine.services().provide<WalkDriver>(&walkDriver);
     registerScenes(engine);
-    const std::string first = o.scene.empty() ? kBootScene : o.scene;
-    if (!engine.hasScene(first)) {
-        error = {2, "no scene named '" + first + "'"};
+    if (!engine.hasScene(firstScene(o))) {
+        error = {2, "no scene named '" + firstScene(o) + "'"};
         return false;
     }
-    engine.loadSceneNow(first);
+    return true;
+}
+
+void loadFirstScene(Engine& engine, const AppOptions& o) {
+    engine.loadSceneNow(firstScene(o));
+}
+
+bool setupGame(Engine& engine, const AppOptions& o, const char* argv0, PlatformServices& platform,
+               SetupError& error) {
+    if (!prepareGame(engine, o, argv0, platform, error)) return false;
+    loadFirstScene(engine, o);
     return true;
 }
 

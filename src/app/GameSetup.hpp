@@ -16,9 +16,15 @@ struct SetupError {
     std::string message;
 };
 
-// Prepares the engine, creates the desktop's platform services into `platform` (which must outlive
-// the engine's use of them) and loads the first scene; false (with the reason) when the data folder
-// or an option is unusable.
+// Prepares the engine and creates the desktop's platform services into `platform` (which must
+// outlive the engine's use of them), the first scene known but not loaded; false (with the reason)
+// when the data folder or an option is unusable.
+bool prepareGame(Engine& engine, const AppOptions& options, const char* argv0, PlatformServices& platform,
+                 SetupError& error);
+
+void loadFirstScene(Engine& engine, const AppOptions& options);  // --scene's, or the boot scene
+
+// prepareGame, then loadFirstScene.
 bool setupGame(Engine& engine, const AppOptions& options, const char* argv0, PlatformServices& platform,
                SetupError& error);
 

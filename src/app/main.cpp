@@ -73,8 +73,9 @@ nw::SdlDeviceOptions deviceOptions(const nw::AppOptions& o) {
                            .script = o.script,
                            .dt = o.dt,
                            .stats = o.stats,
-                           .icon = nw::media::appIcon(nw::media::kWindowIconSize),
-                           .safeArea = {}};
+                           .icon = [] { return nw::media::appIcon(nw::media::kWindowIconSize); },
+                           .safeArea = {},
+                           .loadScene = {}};
 #ifdef __EMSCRIPTEN__
     d.safeArea = &nw::BrowserSafeArea::read;
 #endif
@@ -113,9 +114,10 @@ int main(int argc, char** argv) {
     bool noVsync = false;
     app.add_flag("--no-vsync", noVsync, "Window: do not wait for the display between frames");
     app.add_flag("--stats", o.stats,
-                 "Print the video driver and renderer, the time to the first frame, the median frame\n"
-                 "rate, peak memory, and the median and 99th percentile of logic, render and frame time\n"
-                 "(with --headless: the time figures only)");
+                 "Print the video driver and renderer, the time to the first frame (the window cleared)\n"
+                 "and to the first with the scene drawn, the median frame rate, peak memory, and the\n"
+                 "median and 99th percentile of logic, render and frame time (with --headless: the\n"
+                 "time figures only)");
     app.add_option("--ads", o.ads,
                    "Simulated ad SDK: the kinds ready, e.g. banner,video (both ready at once) or\n"
                    "banner,video@3 (the video from 3 s of game time on); kinds: banner, interstitial,\n"
@@ -160,22 +162,28 @@ int main(int argc, char** argv) {
     nw::PlatformServices platform;  // after the engine: gone before it, with nothing left calling back
     startLog(engine.log(), o);
     nw::SetupError error;
-    if (!nw::setupGame(engine, o, argc > 0 ? argv[0] : nullptr, platform, error)) {
+    if (!nw::prepareGame(engine, o, argc > 0 ? argv[0] : nullptr, platform, error)) {
         engine.log().error(error.message);
         return error.exitCode;
     }
 
     if (o.headless) {
+        nw::loadFirstScene(engine, o);
         engine.log().write("video: none (headless)");
         return runHeadless(engine, o);
     }
 #ifdef NW_HAVE_DEVICE
-    // The clips' samples are made (or read back) beside the window's start, not in its way.
-    nw::media::prepareSounds(nw::Paths::defaultCache() + "/sounds", NW_VERSION);
 #ifdef __EMSCRIPTEN__
     nw::exposeToPage(engine);
 #endif
-    return nw::runSdlGame(engine, deviceOptions(o));
+    nw::SdlDeviceOptions device = deviceOptions(o);
+    // The window shows a frame first; the scene loads behind it, and the clips' samples are made (or
+    // read back) beside the scene's start, not in the window's way.
+    device.loadScene = [&engine, &o] {
+        nw::media::prepareSounds(nw::Paths::defaultCache() + "/sounds", NW_VERSION);
+        nw::loadFirstScene(engine, o);
+    };
+    return nw::runSdlGame(engine, device);
 #else
     std::cerr << "this build has no window device; run with --headless --script FILE\n";
     return kExitBadCommand;

@@ -4,9 +4,9 @@
 #include "content/UiKit.hpp"
 #include "engine/Engine.hpp"
 #include "frontend/pause/PauseMenu.hpp"
-#include "interaction/MenuFocus.hpp"
 #include "frontend/settings/MenuOptions.hpp"
 #include "frontend/settings/SettingsScreen.hpp"
+#include "interaction/MenuFocus.hpp"
 
 namespace nw::kit {
 namespace {
@@ -37,18 +37,21 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
     screen.store = scene.engine().services().find<SettingsStore>();
     screen.language = language;
     GameObject& col = column(scene, root, "SettingsColumn", {700, 640});
-    const auto fixed = [&](Text& t, TextId id) { screen.captions.emplace_back(Ref<Text>(t), static_cast<int>(id)); };
+    const auto fixed = [&](Text& t, TextId id) {
+        screen.captions.emplace_back(Ref<Text>(t), static_cast<int>(id));
+    };
     fixed(ui::label(scene, col, "SettingsTitle", {350, 615}, {700, 50}, "", 38, kInk), TextId::SettingsTitle);
 
     // The test picture: squares from black to dark grey; brightness is right when each shows.
     for (int i = 0; i < 8; ++i) {
         const float g = 0.01f + 0.03f * static_cast<float>(i);
-        ui::image(scene, col, "SettingsTestSquare" + std::to_string(i), {140.0f + 60.0f * static_cast<float>(i), 555},
-                  {56, 44}, nullptr, {g, g, g, 1.0f})
+        ui::image(scene, col, "SettingsTestSquare" + std::to_string(i),
+                  {140.0f + 60.0f * static_cast<float>(i), 555}, {56, 44}, nullptr, {g, g, g, 1.0f})
             .raycastTarget = false;
     }
-    fixed(ui::label(scene, col, "SettingsBrightnessHint", {350, 515}, {700, 28}, "", 20, {0.7f, 0.7f, 0.7f, 1}),
-          TextId::SettingsBrightnessHint);
+    fixed(
+        ui::label(scene, col, "SettingsBrightnessHint", {350, 515}, {700, 28}, "", 20, {0.7f, 0.7f, 0.7f, 1}),
+        TextId::SettingsBrightnessHint);
 
     struct Line {
         Row row;
@@ -56,13 +59,14 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
         bool numeric;
         const char* name;
     };
-    std::vector<Line> lines = {{Row::MasterVolume, TextId::SettingsMasterVolume, true, "MasterVolume"},
-                               {Row::EffectsVolume, TextId::SettingsEffectsVolume, true, "EffectsVolume"},
-                               {Row::LookSensitivity, TextId::SettingsLookSensitivity, true, "LookSensitivity"},
-                               {Row::InvertLook, TextId::SettingsInvertLook, false, "InvertLook"},
-                               {Row::Brightness, TextId::SettingsBrightness, true, "Brightness"},
-                               {Row::RenderScale, TextId::SettingsRenderScale, true, "RenderScale"},
-                               {Row::Captions, TextId::SettingsCaptions, false, "Captions"}};
+    std::vector<Line> lines = {
+        {Row::MasterVolume, TextId::SettingsMasterVolume, true, "MasterVolume"},
+        {Row::EffectsVolume, TextId::SettingsEffectsVolume, true, "EffectsVolume"},
+        {Row::LookSensitivity, TextId::SettingsLookSensitivity, true, "LookSensitivity"},
+        {Row::InvertLook, TextId::SettingsInvertLook, false, "InvertLook"},
+        {Row::Brightness, TextId::SettingsBrightness, true, "Brightness"},
+        {Row::RenderScale, TextId::SettingsRenderScale, true, "RenderScale"},
+        {Row::Captions, TextId::SettingsCaptions, false, "Captions"}};
     if (kDesktop) {
         lines.push_back({Row::Fullscreen, TextId::SettingsFullscreen, false, "Fullscreen"});
         lines.push_back({Row::MouseLook, TextId::SettingsMouseLook, false, "MouseLook"});
@@ -74,7 +78,10 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
         Text& name = ui::label(scene, col, base, {190, y}, {370, 40}, "", 24, kInk);
         name.alignment = TextAlign::Left;
         fixed(name, l.label);
-        Text& value = ui::label(scene, col, base + "_Value", {535, y}, {110, 40}, "", 24, kInk);
+        // The 3D resolution can read "AUTO 100%": all the room between its buttons, a little smaller.
+        const bool wide = l.row == Row::RenderScale;
+        Text& value = ui::label(scene, col, base + "_Value", {535, y}, {wide ? 126.0f : 110.0f, 40}, "",
+                                wide ? 20 : 24, kInk);
         screen.values[static_cast<std::size_t>(l.row)] = Ref<Text>(value);
         if (l.numeric) {
             auto minus = captionedButton(scene, col, base + "_Minus", {440, y}, {64, 40}, kFace,
@@ -89,7 +96,8 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
             bindPress(flip.button, screen, &SettingsScreen::Change, l.row, +1);
             flip.caption.gameObject().setActive(false);
             value.gameObject().setParent(&flip.object());
-            value.gameObject().getComponent<RectTransform>()->anchoredPosition = {0, 0};  // the toggle's middle
+            // In the toggle's middle.
+            value.gameObject().getComponent<RectTransform>()->anchoredPosition = {0, 0};
         }
         y -= kRowHeight;
     }
@@ -99,13 +107,14 @@ GameObject& settingsScreen(Scene& scene, GameObject& canvas, Ref<LanguageSource>
         fixed(keys, TextId::SettingsMoveKeys);
         for (int i = 0; i < 4; ++i) {
             const std::string name = "Settings_MoveKey" + std::to_string(i);
-            auto key = captionedButton(scene, col, name, {418.0f + 70.0f * static_cast<float>(i), y}, {64, 40},
-                                       kFace, {name + "_text", "", 20});
+            auto key = captionedButton(scene, col, name, {418.0f + 70.0f * static_cast<float>(i), y},
+                                       {64, 40}, kFace, {name + "_text", "", 20});
             bindPress(key.button, screen, &SettingsScreen::RebindKey, i);
             screen.keyLabels[static_cast<std::size_t>(i)] = Ref<Text>(key.caption);
         }
     }
-    auto back = captionedButton(scene, col, "Settings_Back", {350, 30}, {300, 56}, kFace, {"Settings_Back_text", "", 30});
+    auto back = captionedButton(scene, col, "Settings_Back", {350, 30}, {300, 56}, kFace,
+                                {"Settings_Back_text", "", 30});
     root.addComponent<MenuFocus>().roots.emplace_back(col);
     bindPress(back.button, screen, &SettingsScreen::Back);
     fixed(back.caption, TextId::SettingsBack);
@@ -122,8 +131,8 @@ void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& le
     menu.leaveScene = leaveScene;
 
     // Top-right, clear of the stick and of the action buttons; a thumb's size on a phone.
-    auto pause = captionedButton(scene, canvas, "ButtonPause", {1225, 665}, {80, 80}, {0.1f, 0.1f, 0.1f, 0.55f},
-                                 {"ButtonPause_text", "II", 34});
+    auto pause = captionedButton(scene, canvas, "ButtonPause", {1225, 665}, {80, 80},
+                                 {0.1f, 0.1f, 0.1f, 0.55f}, {"ButtonPause_text", "II", 34});
     auto& rt = *pause.object().getComponent<RectTransform>();
     rt.anchorMin = rt.anchorMax = glm::vec2(1.0f);
     rt.anchoredPosition = {-55, -55};
@@ -133,7 +142,9 @@ void pauseMenu(Scene& scene, Ref<LanguageSource> language, const std::string& le
     GameObject& screen = backdrop(scene, canvas, "PauseScreen", {0.0f, 0.0f, 0.0f, 0.72f});
     menu.screen = Ref<GameObject>(screen);
     GameObject& col = column(scene, screen, "PauseColumn", {460, 480});
-    const auto caption = [&](Text& t, TextId id) { menu.captions.emplace_back(Ref<Text>(t), static_cast<int>(id)); };
+    const auto caption = [&](Text& t, TextId id) {
+        menu.captions.emplace_back(Ref<Text>(t), static_cast<int>(id));
+    };
     caption(ui::label(scene, col, "PauseTitle", {230, 440}, {460, 60}, "", 44, kInk), TextId::PauseTitle);
     struct Entry {
         const char* name;
@@ -168,7 +179,8 @@ void menuOptions(Scene& scene, GameObject& menuCanvas, Ref<LanguageSource> langu
     options.buttons = Ref<GameObject>(group);
     options.loadingScreen = Ref<GameObject>(scene.find("LoadingScreen"));
     const auto corner = [&](const char* name, TextId text, glm::vec2 anchor, glm::vec2 offset) {
-        auto b = captionedButton(scene, group, name, {0, 0}, {240, 64}, kFace, {std::string(name) + "_text", "", 28});
+        auto b = captionedButton(scene, group, name, {0, 0}, {240, 64}, kFace,
+                                 {std::string(name) + "_text", "", 28});
         auto& rt = *b.object().getComponent<RectTransform>();
         rt.anchorMin = rt.anchorMax = anchor;
         rt.anchoredPosition = offset;
@@ -178,7 +190,8 @@ void menuOptions(Scene& scene, GameObject& menuCanvas, Ref<LanguageSource> langu
     bindPress(corner("ButtonMenuSettings", TextId::MenuSettings, {0, 1}, {140, -50}).button, options,
               &MenuOptions::OpenSettings);
     if (Engine::kOffersQuit)
-        bindPress(corner("ButtonMenuQuit", TextId::MenuQuit, {1, 1}, {-140, -50}).button, options, &MenuOptions::Quit);
+        bindPress(corner("ButtonMenuQuit", TextId::MenuQuit, {1, 1}, {-140, -50}).button, options,
+                  &MenuOptions::Quit);
     options.settings = Ref<GameObject>(settingsScreen(scene, canvas, language));
     auto& keys = options.gameObject().addComponent<MenuFocus>();
     keys.roots = {Ref<GameObject>(menuCanvas), Ref<GameObject>(group)};

@@ -1,5 +1,6 @@
 #pragma once
 // What the renderer draws: cameras, lights and simple shapes. The headless device draws nothing.
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ struct SurfaceTexture {
     int size = 0;                     // pixels on a side, a power of two (the device mipmaps it)
     std::vector<unsigned char> rgba;  // size * size * 4, top row first; tiles seamlessly
     float tileMetres = 1.0f;
+    // Pixels still being painted (on another thread): pixels() waits for them.
+    std::shared_future<std::vector<unsigned char>> pending{};
+    const std::vector<unsigned char>& pixels() const { return pending.valid() ? pending.get() : rgba; }
 };
 using SurfaceTextureRef = std::shared_ptr<const SurfaceTexture>;
 

@@ -19,8 +19,9 @@ void PlayerSettings::clampToRange() {
     effectsVolume = std::clamp(effectsVolume, 0.0f, 1.0f);
     lookSensitivity = std::clamp(lookSensitivity, kMinSensitivity, kMaxSensitivity);
     brightness = std::clamp(brightness, kMinBrightness, kMaxBrightness);
-    renderScale = std::isfinite(renderScale) ? std::clamp(renderScale, kMinRenderScale, kMaxRenderScale)
-                                             : kMaxRenderScale;
+    if (renderScale)
+        renderScale = std::isfinite(*renderScale) ? std::clamp(*renderScale, kMinRenderScale, kMaxRenderScale)
+                                                  : kMaxRenderScale;
     for (std::string& k : moveKeys)
         if (k.empty() || k.size() > 32) k = "?";
 }
@@ -33,16 +34,16 @@ double hundredths(float v) {
 }  // namespace
 
 std::string toJson(const PlayerSettings& s) {
-    const nlohmann::json j = {{"masterVolume", hundredths(s.masterVolume)},
-                              {"effectsVolume", hundredths(s.effectsVolume)},
-                              {"lookSensitivity", hundredths(s.lookSensitivity)},
-                              {"invertLook", s.invertLook},
-                              {"brightness", hundredths(s.brightness)},
-                              {"captions", s.captions},
-                              {"fullscreen", s.fullscreen},
-                              {"mouseLook", s.mouseLook},
-                              {"moveKeys", s.moveKeys},
-                              {"renderScale", hundredths(s.renderScale)}};
+    nlohmann::json j = {{"masterVolume", hundredths(s.masterVolume)},
+                        {"effectsVolume", hundredths(s.effectsVolume)},
+                        {"lookSensitivity", hundredths(s.lookSensitivity)},
+                        {"invertLook", s.invertLook},
+                        {"brightness", hundredths(s.brightness)},
+                        {"captions", s.captions},
+                        {"fullscreen", s.fullscreen},
+                        {"mouseLook", s.mouseLook},
+                        {"moveKeys", s.moveKeys}};
+    if (s.renderScale) j["renderScale"] = hundredths(*s.renderScale);
     return j.dump(2) + "\n";
 }
 
@@ -63,7 +64,7 @@ bool fromJson(const std::string& text, PlayerSettings& out, std::string& error) 
         take("fullscreen", s.fullscreen);
         take("mouseLook", s.mouseLook);
         take("moveKeys", s.moveKeys);
-        take("renderScale", s.renderScale);
+        if (j.contains("renderScale")) s.renderScale = j.at("renderScale").get<float>();
     } catch (const nlohmann::json::exception& e) {
         return (error = e.what()), false;
     }

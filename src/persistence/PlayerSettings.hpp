@@ -1,9 +1,10 @@
 #pragma once
 // The player's settings and their file, $XDG_CONFIG_HOME/nightwake/settings.json: loudness, the look,
-// brightness, captions, the window, the walking keys and the 3D view's resolution. A missing or unreadable file gives the
-// defaults and one log line; an unreadable one is kept aside as settings.json.corrupt, so nothing the
-// player wrote is lost. Every write replaces the file in one step.
+// brightness, captions, the window, the walking keys and the 3D view's resolution. A missing or unreadable
+// file gives the defaults and one log line; an unreadable one is kept aside as settings.json.corrupt, so
+// nothing the player wrote is lost. Every write replaces the file in one step.
 #include <array>
+#include <optional>
 #include <string>
 
 namespace nw {
@@ -24,7 +25,9 @@ struct PlayerSettings {
     bool captions = true;          // bracketed lines for the sounds that matter
     bool fullscreen = false;       // desktop window
     bool mouseLook = false;        // desktop: the captured mouse turns the view
-    float renderScale = 1.0f;      // 0.5..1: the 3D view's share of the screen's resolution
+    // 0.5..1: the 3D view's share of the screen's resolution. Unset until the player picks one: the
+    // screen's size chooses (DeviceSettings::automaticRenderScale), and the file has no such key.
+    std::optional<float> renderScale;
     std::array<std::string, 4> moveKeys{"w", "a", "s", "d"};  // forward, left, back, right, by place
 
     bool operator==(const PlayerSettings&) const = default;
@@ -47,8 +50,8 @@ public:
     PlayerSettings& values() { return values_; }
     const PlayerSettings& values() const { return values_; }
 
-    void load(Log& log);   // never fails: the defaults stand in for a missing or broken file
-    bool save(Log& log);   // false (and a log line) when the file cannot be written
+    void load(Log& log);  // never fails: the defaults stand in for a missing or broken file
+    bool save(Log& log);  // false (and a log line) when the file cannot be written
     // What the devices and the input take from the settings, applied at once.
     void applyTo(Engine& engine) const;
 

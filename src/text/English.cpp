@@ -156,6 +156,7 @@ constexpr Entry kEnglish[] = {
     {TextId::SettingsOff, "OFF"},
     {TextId::SettingsBack, "BACK"},
     {TextId::SettingsBrightnessHint, "Raise it until every square is just visible"},
+    {TextId::SettingsAuto, "AUTO"},  // the 3D resolution the screen's size chose, before a percentage
     {TextId::SettingsRenderScale, "3D resolution"},  // the 3D view's resolution setting
     {TextId::LookPadHint, "Drag here to look around"},
     {TextId::CaptionPhoneRinging, "[telephone ringing]"},

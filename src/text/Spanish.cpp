@@ -159,6 +159,7 @@ constexpr Entry kSpanish[] = {
     {TextId::SettingsOff, "NO"},
     {TextId::SettingsBack, "VOLVER"},
     {TextId::SettingsBrightnessHint, "Súbelo hasta que se vean todos los cuadros"},
+    {TextId::SettingsAuto, "AUTO"},  // the 3D resolution the screen's size chose, before a percentage
     {TextId::SettingsRenderScale, "Resolución 3D"},  // the 3D view's resolution setting
     {TextId::LookPadHint, "Arrastra aquí para mirar"},
     {TextId::CaptionPhoneRinging, "[teléfono sonando]"},

@@ -168,8 +168,9 @@ enum class TextId : std::size_t {
     CaptionGlassBreak,
     CaptionKnock,
     CaptionRunningSteps,
-    // The 3D view's resolution setting.
+    // The 3D view's resolution setting, and the word for the one the screen's size chose.
     SettingsRenderScale,
+    SettingsAuto,
 
     // --- screen shape
     TurnSideways,

@@ -49,7 +49,7 @@ play house_night --scene HouseNight --script "$scripts/house_night.nws"
 echo "== close"
 "$game" --data-dir "$work/close-data" --scene DeviceTest --stats >"$work/close.log" 2>&1 &
 pid=$!
-for _ in $(seq 600); do grep -q first-frame "$work/close.log" && break; sleep 0.05; done
+for _ in $(seq 600); do grep -q first-scene-frame "$work/close.log" && break; sleep 0.05; done
 sleep 0.5
 kill -TERM "$pid"
 rc=0
@@ -58,6 +58,10 @@ cat "$work/close.log" | grep -v ALSA || true
 [ "$rc" -eq 0 ] || { echo "closing the window ended the game with exit code $rc"; exit 1; }
 # --stats names the video driver (benchmarks refuse figures from any but x11) and the frame budget.
 grep -q '^stats: video=x11 renderer=.' "$work/close.log" || { echo "--stats did not name the x11 driver"; exit 1; }
+# The window's cleared frame first, then the first with the scene drawn: both timed, in that order.
+awk -F= '/^stats: first-frame-ms=/ { a = $2 } /^stats: first-scene-frame-ms=/ { b = $2 }
+         END { exit !(a != "" && b != "" && a + 0 <= b + 0) }' "$work/close.log" ||
+  { echo "--stats did not print first-frame-ms and then first-scene-frame-ms"; exit 1; }
 budget='^stats: budget frames=[0-9]+( [a-z]+-ms median=[0-9.]+ p99=[0-9.]+){3} mean=[0-9.]+$'
 grep -Eq "$budget" "$work/close.log" || { echo "--stats printed no frame budget line"; exit 1; }
 

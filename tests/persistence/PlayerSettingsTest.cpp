@@ -13,9 +13,10 @@ namespace {
 
 class PlayerSettingsTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("nw-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("nw-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::string path = (dir / "nightwake" / "settings.json").string();
     Log log;
 
@@ -83,8 +84,36 @@ TEST_F(PlayerSettingsTest, ValuesOutOfRangeAreBroughtBackAndUnknownKeysIgnored) 
     EXPECT_FLOAT_EQ(s.values().lookSensitivity, PlayerSettings::kMaxSensitivity);
     EXPECT_FLOAT_EQ(s.values().brightness, PlayerSettings::kMinBrightness);
     EXPECT_EQ(s.values().moveKeys[0], "?");
-    EXPECT_FLOAT_EQ(s.values().renderScale, PlayerSettings::kMinRenderScale);
+    EXPECT_EQ(s.values().renderScale, PlayerSettings::kMinRenderScale);
     EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
+}
+
+TEST_F(PlayerSettingsTest, ANeverChosenResolutionStaysTheScreensChoiceAndAChosenOneIsKept) {
+    struct Case {
+        const char* file;
+        std::optional<float> loaded;
+        bool keyWritten;
+    } cases[] = {
+        {R"({"masterVolume": 0.5})", std::nullopt, false},  // never chosen: the screen's size decides
+        {R"({"renderScale": 1.0})", 1.0f, true},            // full resolution, chosen or written before: kept
+        {R"({"renderScale": 0.75})", 0.75f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        write(c.file);
+        SettingsStore s(path);
+        s.load(log);
+        EXPECT_EQ(s.values().renderScale, c.loaded);
+        s.values().captions = false;  // any other change writes the file again
+        ASSERT_TRUE(s.save(log));
+        EXPECT_EQ(read(path).find("renderScale") != std::string::npos, c.keyWritten);
+        SettingsStore again(path);
+        again.load(log);
+        EXPECT_EQ(again.values().renderScale, c.loaded);
+        Engine engine;
+        again.applyTo(engine);
+        EXPECT_EQ(engine.deviceSettings().renderScale, c.loaded);
+    }
 }
 
 TEST_F(PlayerSettingsTest, AppliedSettingsReachTheDeviceAndTheWalkingKeys) {
@@ -96,7 +125,7 @@ TEST_F(PlayerSettingsTest, AppliedSettingsReachTheDeviceAndTheWalkingKeys) {
     s.values().renderScale = 0.7f;
     s.applyTo(engine);
     EXPECT_FLOAT_EQ(engine.deviceSettings().gamma, 1.8f);
-    EXPECT_FLOAT_EQ(engine.deviceSettings().renderScale, 0.7f);
+    EXPECT_EQ(engine.deviceSettings().renderScale, 0.7f);
     EXPECT_FLOAT_EQ(engine.deviceSettings().masterVolume, 0.4f);
     InputEvent down;
     down.kind = InputEvent::Kind::KeyDown;

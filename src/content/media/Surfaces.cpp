@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "content/media/PaintQueue.hpp"
+
 namespace nw::media {
 
 namespace {
@@ -250,7 +252,7 @@ SurfaceTextureRef surface(const SurfaceLook& look) {
     auto t = std::make_shared<SurfaceTexture>();
     t->name = "superficie_" + std::to_string(made.size());
     t->size = kSurfacePixels;
-    t->rgba = paintSurface(look);
+    t->pending = paintLater([look] { return paintSurface(look); });
     t->tileMetres = look.tileMetres;
     made.emplace_back(look, t);
     return t;

@@ -40,7 +40,8 @@ glm::vec3 surfaceColour(const SurfaceLook& look, glm::vec2 uv);
 // The pixels of a look: size * size RGBA, top row first, opaque.
 std::vector<unsigned char> paintSurface(const SurfaceLook& look, int size = kSurfacePixels);
 
-// The look as a texture; the same look returns the same texture for the life of the program.
+// The look as a texture; the same look returns the same texture for the life of the program. Its
+// pixels are painted once, on a worker thread from this first call on (its pixels() wait for them).
 SurfaceTextureRef surface(const SurfaceLook& look);
 
 }  // namespace nw::media

@@ -92,8 +92,8 @@ void GlRenderer::render(Scene& scene) {
     const glm::ivec2 screen{engine_.screen().width, engine_.screen().height};
     std::vector<Ref<Camera>> cameras;
     bool screenCovered = false;
-    for (const auto& o : scene.objects())
-        if (auto* cam = o->getComponent<Camera>(); cam && cam->isActiveAndEnabled()) {
+    for (Camera* cam : scene.cameras())  // the scene's own list: no walk over every object each frame
+        if (cam->isActiveAndEnabled()) {
             cameras.emplace_back(cam);
             screenCovered = screenCovered || !cam->targetTexture;
         }
@@ -103,7 +103,8 @@ void GlRenderer::render(Scene& scene) {
     LensPass::Look look;
     for (const Ref<Camera>& c : cameras)
         if (!c->targetTexture) look = {c->vignette, c->grain};
-    const glm::ivec2 view = ViewTarget::sizeFor(screen, engine_.deviceSettings().renderScale);
+    const glm::ivec2 view =
+        ViewTarget::sizeFor(screen, engine_.deviceSettings().renderScaleFor(screen.x, screen.y));
     const bool scaled = screenCovered && view != screen;
     if (scaled) view_.bind(view);
     const GLuint viewFramebuffer = scaled ? view_.framebuffer() : 0;

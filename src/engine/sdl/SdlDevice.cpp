@@ -64,12 +64,15 @@ SdlDevice::~SdlDevice() {
 }
 
 bool SdlDevice::start(std::string& error) {
-    if (!session_.start(error)) return false;
-    logBridge_.catchAlsa();
+    if (!session_.startVideo(error)) return false;
     if (!window_.open("Nightwake", {options_.width, options_.height}, options_.fullscreen, options_.vsync,
                       error))
         return false;
-    window_.setIcon(options_.icon);
+    showClearedFrame();
+    if (!session_.startRest(error)) return false;
+    logBridge_.catchAlsa();
+    if (options_.loadScene) options_.loadScene();
+    if (options_.icon) window_.setIcon(options_.icon());
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* driver = SDL_GetCurrentVideoDriver();
     engine_.log().write(std::string("video: ") + (driver ? driver : "none") +
@@ -87,6 +90,17 @@ bool SdlDevice::start(std::string& error) {
     engine_.setRenderHook([this](Scene& scene) { renderer_->render(scene); });
     lastPresent_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void SdlDevice::showClearedFrame() {
+    // Black: what every screen clears to before it draws, and every camera's background.
+    const glm::ivec2 size = window_.drawableSize();
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    window_.present();
+    if (options_.stats)
+        std::cout << "stats: first-frame-ms=" << static_cast<long>(processAgeSeconds() * 1000.0) << std::endl;
 }
 
 void SdlDevice::openAudio() {
@@ -148,7 +162,8 @@ void SdlDevice::step(float dt, bool captureThis) {
 void SdlDevice::noteFrame() {
     const unsigned long long now = SDL_GetPerformanceCounter();
     if (frameSeconds_.empty() && options_.stats)
-        std::cout << "stats: first-frame-ms=" << static_cast<long>(processAgeSeconds() * 1000.0) << std::endl;
+        std::cout << "stats: first-scene-frame-ms=" << static_cast<long>(processAgeSeconds() * 1000.0)
+                  << std::endl;
     const double seconds =
         static_cast<double>(now - lastPresent_) / static_cast<double>(SDL_GetPerformanceFrequency());
     frameSeconds_.push_back(seconds);

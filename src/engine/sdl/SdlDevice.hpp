@@ -36,6 +36,8 @@ public:
     int playScript();  // a scenario script, each of its frames shown
 
 private:
+    // The window's first frame, before the scene loads: black instead of whatever its memory held.
+    void showClearedFrame();
     void openAudio();  // the game plays on without sound, saying why once
     void pollEvents();
     void step(float dt, bool capture);

@@ -17,10 +17,14 @@ struct SdlDeviceOptions {
     std::string script;       // scenario to play, each of its frames shown (empty: free play)
     float dt = 1.0f / 60.0f;  // a scenario's frame time
     bool stats = false;       // print start-up time, frame rate and memory
-    std::vector<unsigned char>
-        icon;  // the window's icon: a square of RGBA pixels, top row first (empty: none)
+    // The window's icon, a square of RGBA pixels, top row first; drawn once the window shows (empty:
+    // none).
+    std::function<std::vector<unsigned char>()> icon;
     // The device's safe area for a drawing buffer of that size, asked each frame (empty: none).
     std::function<SafeAreaInsets(int width, int height)> safeArea;
+    // Loads the first scene, called once the window shows its first (cleared) frame (empty: the
+    // engine's scene is already there).
+    std::function<void()> loadScene;
 };
 
 }  // namespace nw

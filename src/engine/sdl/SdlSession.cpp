@@ -13,12 +13,20 @@ SdlSession::~SdlSession() {
     if (video_) SDL_Quit();
 }
 
-bool SdlSession::start(std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+bool SdlSession::startVideo(std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;
     }
     video_ = true;
+    return true;
+}
+
+bool SdlSession::startRest(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
     audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;  // a machine without sound still plays
     if (TTF_Init() != 0) {
         error = std::string("cannot start the font library: ") + TTF_GetError();

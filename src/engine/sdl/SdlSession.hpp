@@ -12,7 +12,11 @@ public:
     SdlSession& operator=(const SdlSession&) = delete;
     ~SdlSession();
 
-    bool start(std::string& error);
+    // In two steps, so that the window shows before the rest starts: SDL with its video and events
+    // (enough for a window), then gamepads, sound, fonts and images.
+    bool startVideo(std::string& error);
+    bool startRest(std::string& error);
+    bool start(std::string& error) { return startVideo(error) && startRest(error); }
     bool hasAudio() const { return audio_; }
 
 private:

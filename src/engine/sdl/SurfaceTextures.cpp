@@ -1,18 +1,49 @@
 #include "engine/sdl/SurfaceTextures.hpp"
 
+#include <cstddef>
+#include <utility>
+
 namespace nw {
 namespace {
 
-GlTexture repeating(int size, const void* rgba) {
-    GlTexture t(size, size, rgba);
+GlTexture repeating(int size, const unsigned char* rgba) {
+    GlTexture t(size, size, rgba);  // binds it
+    int level = 1;
+    for (const std::vector<unsigned char>& pixels : halvedLevels(size, rgba)) {
+        size /= 2;
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
     return t;
 }
 
 }  // namespace
+
+std::vector<std::vector<unsigned char>> halvedLevels(int size, const unsigned char* rgba) {
+    std::vector<std::vector<unsigned char>> levels;
+    for (int half = size / 2; half >= 1; half /= 2) {
+        const unsigned char* above = levels.empty() ? rgba : levels.back().data();
+        const std::size_t from = static_cast<std::size_t>(half) * 2 * 4;  // bytes in a row above
+        std::vector<unsigned char> level(static_cast<std::size_t>(half) * static_cast<std::size_t>(half) * 4);
+        for (int y = 0; y < half; ++y)
+            for (int x = 0; x < half; ++x)
+                for (int k = 0; k < 4; ++k) {
+                    const unsigned char* p = above + static_cast<std::size_t>(y) * 2 * from +
+                                             static_cast<std::size_t>(x) * 2 * 4 +
+                                             static_cast<std::size_t>(k);
+                    const int sum = p[0] + p[4] + p[from] + p[from + 4];
+                    level[(static_cast<std::size_t>(y) * static_cast<std::size_t>(half) +
+                           static_cast<std::size_t>(x)) *
+                              4 +
+                          static_cast<std::size_t>(k)] = static_cast<unsigned char>((sum + 2) / 4);
+                }
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
 
 void SurfaceTextures::create() {
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -21,20 +52,23 @@ void SurfaceTextures::create() {
 
 bool SurfaceTextures::usable(const SurfaceTexture& s) {
     return s.size > 0 && (s.size & (s.size - 1)) == 0 &&
-           s.rgba.size() >= static_cast<std::size_t>(s.size) * static_cast<std::size_t>(s.size) * 4;
+           s.pixels().size() >= static_cast<std::size_t>(s.size) * static_cast<std::size_t>(s.size) * 4;
 }
 
 GLuint SurfaceTextures::get(const SurfaceTextureRef& surface) {
-    if (!surface || !usable(*surface)) return white_.id();
+    if (!surface) return white_.id();
     auto it = entries_.find(surface.get());
     // Same address, different picture: the old one died and its memory was reused.
     if (it != entries_.end() && it->second.surface.lock() != surface) {
         entries_.erase(it);
         it = entries_.end();
     }
-    if (it == entries_.end())
-        it = entries_.emplace(surface.get(), Entry{surface, repeating(surface->size, surface->rgba.data())})
+    if (it == entries_.end()) {
+        if (!usable(*surface)) return white_.id();  // waits for a picture still being painted
+        it = entries_
+                 .emplace(surface.get(), Entry{surface, repeating(surface->size, surface->pixels().data())})
                  .first;
+    }
     return it->second.texture.id();
 }
 

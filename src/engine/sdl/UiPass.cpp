@@ -22,16 +22,25 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+// Two programs rather than one with a switch: a software renderer runs both sides of a branch, so a
+// plain panel would pay for a texture read at every pixel it covers.
+const char* kPlainFragment = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uColor;
+}
+)";
+
+const char* kTexturedFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform vec4 uColor;
-uniform float uTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 t = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
-    fragColor = t * uColor;
+    fragColor = texture(uTexture, vUv) * uColor;
 }
 )";
 
@@ -45,13 +54,17 @@ UiPass::~UiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+bool UiPass::Program::build(const char* fragment, std::string& error) {
+    if (!program.build(kVertex, fragment, error)) return false;
+    rect = program.uniform("uRect");
+    screen = program.uniform("uScreen");
+    color = program.uniform("uColor");
+    sampler = program.uniform("uTexture");
+    return true;
+}
+
 bool UiPass::create(std::string& error) {
-    if (!program_.build(kVertex, kFragment, error)) return false;
-    rectLoc_ = program_.uniform("uRect");
-    screenLoc_ = program_.uniform("uScreen");
-    colorLoc_ = program_.uniform("uColor");
-    texturedLoc_ = program_.uniform("uTextured");
-    samplerLoc_ = program_.uniform("uTexture");
+    if (!plain_.build(kPlainFragment, error) || !textured_.build(kTexturedFragment, error)) return false;
     const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -75,9 +88,12 @@ void UiPass::draw(const Scene& scene, glm::ivec2 screen) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
-    glUniform2f(screenLoc_, static_cast<float>(screen.x), static_cast<float>(screen.y));
-    glUniform1i(samplerLoc_, 0);
+    for (Program* p : {&plain_, &textured_}) {
+        p->program.use();
+        glUniform2f(p->screen, static_cast<float>(screen.x), static_cast<float>(screen.y));
+        glUniform1i(p->sampler, 0);
+    }
+    current_ = &textured_;  // the last one used above
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     for (const GameObject* root : roots) drawTree(*root);
@@ -147,19 +163,23 @@ void UiPass::drawText(const Text& text, const Rect& rect, float scale) {
     blit(*letters, {std::round(x), std::round(rect.y + (rect.height - h) * 0.5f), w, h}, text.color);
 }
 
-void UiPass::fill(const Rect& rect, glm::vec4 color) {
-    glUniform4f(rectLoc_, rect.x, rect.y, rect.width, rect.height);
-    glUniform4fv(colorLoc_, 1, glm::value_ptr(color));
-    glUniform1f(texturedLoc_, 0.0f);
+void UiPass::quad(Program& p, const Rect& rect, glm::vec4 color) {
+    if (current_ != &p) {
+        p.program.use();
+        current_ = &p;
+    }
+    glUniform4f(p.rect, rect.x, rect.y, rect.width, rect.height);
+    glUniform4fv(p.color, 1, glm::value_ptr(color));
     glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void UiPass::fill(const Rect& rect, glm::vec4 color) {
+    quad(plain_, rect, color);
 }
 
 void UiPass::blit(const GlTexture& texture, const Rect& rect, glm::vec4 color) {
     glBindTexture(GL_TEXTURE_2D, texture.id());
-    glUniform4f(rectLoc_, rect.x, rect.y, rect.width, rect.height);
-    glUniform4fv(colorLoc_, 1, glm::value_ptr(color));
-    glUniform1f(texturedLoc_, 1.0f);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    quad(textured_, rect, color);
 }
 
 }  // namespace nw

@@ -34,12 +34,18 @@ private:
     void drawImage(const Image& image, const Rect& rect);
     void drawText(const Text& text, const Rect& rect, float scale);
     void drawCaption(const Sprite& sprite, const Rect& rect, glm::vec4 color);
+    struct Program {
+        GlProgram program;
+        GLint rect = -1, screen = -1, color = -1, sampler = -1;
+        bool build(const char* fragment, std::string& error);
+    };
     void fill(const Rect& rect, glm::vec4 color);
     void blit(const GlTexture& texture, const Rect& rect, glm::vec4 color);
+    void quad(Program& p, const Rect& rect, glm::vec4 color);  // switches program only when it must
 
-    GlProgram program_;
+    Program plain_, textured_;
+    const Program* current_ = nullptr;
     GLuint vao_ = 0, vbo_ = 0;
-    GLint rectLoc_ = -1, screenLoc_ = -1, colorLoc_ = -1, texturedLoc_ = -1, samplerLoc_ = -1;
     TextCache text_;
     SpriteTextures sprites_;
 };

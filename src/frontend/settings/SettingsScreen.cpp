@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/Engine.hpp"
 #include "text/Texts.hpp"
@@ -25,16 +26,28 @@ float stepped(float v, float step, int direction, float lo, float hi) {
     return std::clamp(std::round((v + step * static_cast<float>(direction)) / step) * step, lo, hi);
 }
 
+std::string percent(float share) {
+    return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%";
+}
+
+// Past the top the row goes back to the screen's own choice, and from there it steps on from the
+// share that choice gave.
+std::optional<float> steppedRenderScale(std::optional<float> chosen, float automatic, int direction) {
+    if (chosen && direction > 0 && *chosen >= PlayerSettings::kMaxRenderScale) return std::nullopt;
+    return stepped(chosen.value_or(automatic), SettingsScreen::kRenderScaleStep, direction,
+                   PlayerSettings::kMinRenderScale, PlayerSettings::kMaxRenderScale);
+}
+
 }  // namespace
 
-std::string SettingsScreen::shown(const PlayerSettings& s, Row row, std::int32_t code) {
+std::string SettingsScreen::shown(const PlayerSettings& s, Row row, std::int32_t code, float automaticScale) {
     char buf[32];
     const auto onOff = [&](bool on) { return word(code, on ? TextId::SettingsOn : TextId::SettingsOff); };
     switch (row) {
         case Row::MasterVolume:
-            return std::to_string(static_cast<int>(std::lround(s.masterVolume * 100.0f))) + "%";
+            return percent(s.masterVolume);
         case Row::EffectsVolume:
-            return std::to_string(static_cast<int>(std::lround(s.effectsVolume * 100.0f))) + "%";
+            return percent(s.effectsVolume);
         case Row::LookSensitivity:
             std::snprintf(buf, sizeof buf, "%.2fx", static_cast<double>(s.lookSensitivity));
             return buf;
@@ -50,7 +63,8 @@ std::string SettingsScreen::shown(const PlayerSettings& s, Row row, std::int32_t
         case Row::MouseLook:
             return onOff(s.mouseLook);
         case Row::RenderScale:
-            return std::to_string(static_cast<int>(std::lround(s.renderScale * 100.0f))) + "%";
+            if (s.renderScale) return percent(*s.renderScale);
+            return word(code, TextId::SettingsAuto) + " " + percent(automaticScale);
     }
     return "";
 }
@@ -69,11 +83,16 @@ void SettingsScreen::refresh() {
     if (!store) return;
     const PlayerSettings& s = store->values();
     for (int i = 0; i < kRows; ++i)
-        if (values[static_cast<std::size_t>(i)]) values[static_cast<std::size_t>(i)]->text = shown(s, static_cast<Row>(i), code);
+        if (values[static_cast<std::size_t>(i)])
+            values[static_cast<std::size_t>(i)]->text = shown(s, static_cast<Row>(i), code, automaticScale());
     for (std::size_t i = 0; i < keyLabels.size(); ++i)
         if (keyLabels[i])
             keyLabels[i]->text = static_cast<int>(i) == waitingForKey_ ? word(code, TextId::SettingsPressAKey)
                                                                        : upper(s.moveKeys[i]);
+}
+
+float SettingsScreen::automaticScale() const {
+    return DeviceSettings::automaticRenderScale(engine().screen().width, engine().screen().height);
 }
 
 void SettingsScreen::changed() {
@@ -95,8 +114,8 @@ void SettingsScreen::Change(Row row, int direction) {
             s.effectsVolume = stepped(s.effectsVolume, kVolumeStep, direction, 0.0f, 1.0f);
             break;
         case Row::LookSensitivity:
-            s.lookSensitivity = stepped(s.lookSensitivity, kSensitivityStep, direction, PlayerSettings::kMinSensitivity,
-                                        PlayerSettings::kMaxSensitivity);
+            s.lookSensitivity = stepped(s.lookSensitivity, kSensitivityStep, direction,
+                                        PlayerSettings::kMinSensitivity, PlayerSettings::kMaxSensitivity);
             break;
         case Row::Brightness:
             s.brightness = stepped(s.brightness, kBrightnessStep, direction, PlayerSettings::kMinBrightness,
@@ -115,8 +134,7 @@ void SettingsScreen::Change(Row row, int direction) {
             s.mouseLook = !s.mouseLook;
             break;
         case Row::RenderScale:
-            s.renderScale = stepped(s.renderScale, kRenderScaleStep, direction, PlayerSettings::kMinRenderScale,
-                                    PlayerSettings::kMaxRenderScale);
+            s.renderScale = steppedRenderScale(s.renderScale, automaticScale(), direction);
             break;
     }
     changed();
@@ -143,7 +161,8 @@ void SettingsScreen::update() {
         }
         for (const std::string& key : in.keysDownThisFrame()) {
             if (key.rfind("pad_", 0) == 0) continue;  // a gamepad walks with its stick
-            if (store) store->values().moveKeys[static_cast<std::size_t>(waitingForKey_)] = in.placeOfKey(key);
+            if (store)
+                store->values().moveKeys[static_cast<std::size_t>(waitingForKey_)] = in.placeOfKey(key);
             waitingForKey_ = -1;
             changed();
             return;

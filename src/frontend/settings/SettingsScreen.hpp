@@ -16,15 +16,25 @@ namespace nw {
 
 class SettingsScreen final : public Component {
 public:
-    enum class Row { MasterVolume, EffectsVolume, LookSensitivity, InvertLook, Brightness, Captions, Fullscreen, MouseLook, RenderScale };
+    enum class Row {
+        MasterVolume,
+        EffectsVolume,
+        LookSensitivity,
+        InvertLook,
+        Brightness,
+        Captions,
+        Fullscreen,
+        MouseLook,
+        RenderScale
+    };
     static constexpr int kRows = 9;
     static constexpr float kVolumeStep = 0.1f, kSensitivityStep = 0.25f, kBrightnessStep = 0.1f;
     static constexpr float kRenderScaleStep = 0.05f;
 
     SettingsStore* store = nullptr;  // the game's settings (a service); without it nothing is kept
     Ref<LanguageSource> language;
-    std::array<Ref<Text>, kRows> values;    // each row's value
-    std::array<Ref<Text>, 4> keyLabels;     // the walking keys: forward, left, back, right
+    std::array<Ref<Text>, kRows> values;              // each row's value
+    std::array<Ref<Text>, 4> keyLabels;               // the walking keys: forward, left, back, right
     std::vector<std::pair<Ref<Text>, int>> captions;  // fixed labels and their TextId, in the language
 
     void references(References& r) const override { r.need("language", language); }
@@ -38,11 +48,14 @@ public:
     void RebindKey(int which);  // the next key pressed walks that way (Escape cancels)
     void Back();
 
-    // "80%", "1.25x", "ON" ... as the row shows it.
-    static std::string shown(const PlayerSettings& s, Row row, std::int32_t languageCode);
+    // "80%", "1.25x", "ON" ... as the row shows it; an unchosen 3D resolution shows as "AUTO" and the
+    // share the screen's size gave it (`automaticScale`).
+    static std::string shown(const PlayerSettings& s, Row row, std::int32_t languageCode,
+                             float automaticScale);
 
 private:
     void refresh();
+    float automaticScale() const;
     void changed();
     int waitingForKey_ = -1;
 };

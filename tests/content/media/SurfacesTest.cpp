@@ -91,12 +91,12 @@ TEST(SurfacesTest, TheSameLookGivesTheSamePixelsAndTheSameTexture) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t, media::surface(look));
     EXPECT_EQ(t->size, media::kSurfacePixels);
-    EXPECT_EQ(t->rgba, media::paintSurface(look));
+    EXPECT_EQ(t->pixels(), media::paintSurface(look));
     EXPECT_FLOAT_EQ(t->tileMetres, 1.2f);
     SurfaceLook other = look;
     other.base = {0.6f, 0.35f, 0.2f};
     EXPECT_NE(media::surface(other), t);
-    EXPECT_NE(media::surface(other)->rgba, t->rgba);
+    EXPECT_NE(media::surface(other)->pixels(), t->pixels());
 }
 
 }  // namespace

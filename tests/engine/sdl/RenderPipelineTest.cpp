@@ -1,5 +1,6 @@
 // The window renderer's arithmetic that needs no GPU: the size the 3D view is drawn at for a render
-// scale, where the flashlight's shadow map puts a point of the world, and when that map must be redrawn.
+// scale, the scale a screen gets when the player chose none, where the flashlight's shadow map puts a
+// point of the world, and when that map must be redrawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/DeviceSettings.hpp"
 #include "engine/sdl/ShadowMap.hpp"
 #include "engine/sdl/ViewTarget.hpp"
 
@@ -33,6 +35,30 @@ TEST(RenderPipelineTest, TheViewIsDrawnAtTheScaleOfTheScreenHeldBetweenHalfAndFu
         SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " at " +
                      std::to_string(c.scale));
         EXPECT_EQ(ViewTarget::sizeFor(c.screen, c.scale), c.view);
+    }
+}
+
+TEST(RenderPipelineTest, UnchosenTheViewKeepsNearTheLandscapeWindowsPixelsWhateverTheScreen) {
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+    } cases[] = {
+        {{1280, 720}, 1.0f},   // the desktop window: full resolution
+        {{720, 1280}, 1.0f},   // the same pixels upright
+        {{640, 360}, 1.0f},    // smaller screens are never drawn above their size
+        {{2400, 1080}, 0.6f},  // a phone: 1440x648
+        {{1080, 2400}, 0.6f}, {{1920, 1080}, 0.65f},
+        {{2560, 1440}, 0.5f}, {{3840, 2160}, 0.5f},  // never below half
+        {{0, 0}, 1.0f},                              // a window not yet sized
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+        EXPECT_FLOAT_EQ(DeviceSettings::automaticRenderScale(c.screen.x, c.screen.y), c.scale);
+        DeviceSettings unchosen;
+        EXPECT_FLOAT_EQ(unchosen.renderScaleFor(c.screen.x, c.screen.y), c.scale);
+        DeviceSettings chosen;
+        chosen.renderScale = 0.85f;  // the player's own choice wins on every screen
+        EXPECT_FLOAT_EQ(chosen.renderScaleFor(c.screen.x, c.screen.y), 0.85f);
     }
 }
 
