@@ -8,21 +8,8 @@ game=$1 diff=$2 scripts=$3 work=$4
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh test)"; exit 77; }
 
 rm -rf "$work" && mkdir -p "$work"
-Xvfb -displayfd 3 -screen 0 2400x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-export XDG_STATE_HOME="$work/state"
-if [[ "$(ldd "$game")" == *libasan* ]]; then  # as in xvfb_capture.sh
-  libs=/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)
-  preload=""
-  for l in dri/swrast_dri.so libGLX_mesa.so.0 libdbus-1.so.3; do [ -e "$libs/$l" ] && preload="$preload:$libs/$l"; done
-  export LD_PRELOAD="${preload#:}"
-  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:verify_asan_link_order=0"
-  export LSAN_OPTIONS="suppressions=$scripts/lsan.supp:print_suppressions=0"
-fi
+. "$(dirname "$0")/virtual_display.sh"
+start_virtual_display 2400x1080
 
 play() {  # NAME SCALE ARGS...: the house at night on a fresh data folder holding that render scale
   local name=$1 scale=$2; shift 2

@@ -7,25 +7,8 @@ game=$1 check=$2 scripts=$3 work=$4
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh test)"; exit 77; }
 
 rm -rf "$work" && mkdir -p "$work"
-# Xvfb picks a free display itself and tells us its number.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-export XDG_STATE_HOME="$work/state"  # the window's log files, kept away from the user's own
-
-# A sanitizer build checks for leaks at exit. The GL driver and D-Bus are unloaded before that check and
-# their leftovers would show as leaks of unknown origin, so they stay loaded and their own are suppressed.
-if [[ "$(ldd "$game")" == *libasan* ]]; then  # (grep -q would cut ldd short under pipefail)
-  libs=/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)
-  preload=""
-  for l in dri/swrast_dri.so libGLX_mesa.so.0 libdbus-1.so.3; do [ -e "$libs/$l" ] && preload="$preload:$libs/$l"; done
-  export LD_PRELOAD="${preload#:}"
-  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:verify_asan_link_order=0"
-  export LSAN_OPTIONS="suppressions=$scripts/lsan.supp:print_suppressions=0"
-fi
+. "$(dirname "$0")/virtual_display.sh"
+start_virtual_display 1280x720
 
 play() {  # NAME ARGS...: one run of the game on a fresh data folder
   local name=$1; shift
