@@ -203,7 +203,7 @@ void WorldPass::collect(const Scene& scene) {
                                                glm::dot(glm::vec3(item.model[1]), glm::vec3(item.model[1])) +
                                                glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2])));
                 item.bounds = LightReach::boundsOf(item.model);
-                item.texture = surfaces_.get(mesh->texture);
+                item.state.texture = surfaces_.get(mesh->texture);
                 item.texScale = mesh->texture ? 1.0f / std::max(mesh->texture->tileMetres, 1e-3f) : 0.0f;
                 (mesh->color.a < 0.999f ? transparent_ : opaque_).push_back(item);
             } else {
@@ -259,13 +259,14 @@ void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::v
                 inside = false;
         if (!inside) continue;
         item.eyeDistance = glm::length(item.centre - eye);
-        item.lightCount = 0;
-        item.shadowSlot = -1;
-        for (int k = 0; k < lightCount_ && item.lightCount < kMaxObjectLights; ++k) {
+        DrawBatcher::State& state = item.state;
+        state.lightCount = 0;
+        state.shadowSlot = -1;
+        for (int k = 0; k < lightCount_ && state.lightCount < kMaxObjectLights; ++k) {
             const LightItem& light = lights_[static_cast<std::size_t>(k)];
             if (!reaches(light, item)) continue;
-            if (light.shadowed && shadowReady_) item.shadowSlot = item.lightCount;
-            item.lights[static_cast<std::size_t>(item.lightCount++)] = k;
+            if (light.shadowed && shadowReady_) state.shadowSlot = state.lightCount;
+            state.lights[static_cast<std::size_t>(state.lightCount++)] = k;
         }
         out.push_back(&item);
     }
@@ -278,17 +279,13 @@ bool WorldPass::reaches(const LightItem& light, const Item& item) {
            LightReach::inCone(light.position, light.direction, light.cone.x, item.centre, item.radius);
 }
 
-DrawBatcher::State WorldPass::stateOf(const Item& item) {
-    return {item.lightCount, item.shadowSlot, item.lights, item.texture};
-}
-
 void WorldPass::stage(const std::vector<Item*>& items, Batching batching) {
     entries_.clear();
     for (const Item* item : items)
         entries_.push_back(
             batching == Batching::DepthOnly  // depth alone: one draw per unit shape
                 ? DrawBatcher::Entry{{}, item->shape, 0}
-                : DrawBatcher::Entry{stateOf(*item), item->shape, DrawBatcher::bandOf(item->eyeDistance)});
+                : DrawBatcher::Entry{item->state, item->shape, DrawBatcher::bandOf(item->eyeDistance)});
     batching == Batching::AsGiven ? batcher_.keepOrder(entries_) : batcher_.group(entries_);
     std::vector<ShapeInstances::Instance>& staged = instances_.staging();
     staged.clear();
@@ -310,14 +307,15 @@ void WorldPass::fillDepth(const std::vector<Item*>& items, const glm::mat4& view
 }
 
 void WorldPass::bindLights(const Item& item, Lit& p) {
-    const int n = item.lightCount;
+    const int n = item.state.lightCount;
     if (n == 0) return;
     glm::vec3 pos[kMaxObjectLights], dir[kMaxObjectLights], color[kMaxObjectLights];
     float range[kMaxObjectLights];
     glm::vec2 cone[kMaxObjectLights];
     glm::vec3 boxMin[kMaxObjectLights], boxMax[kMaxObjectLights];
     for (int j = 0; j < n; ++j) {
-        const LightItem& l = lights_[static_cast<std::size_t>(item.lights[static_cast<std::size_t>(j)])];
+        const LightItem& l =
+            lights_[static_cast<std::size_t>(item.state.lights[static_cast<std::size_t>(j)])];
         pos[j] = l.position;
         dir[j] = l.direction;
         color[j] = l.color;
@@ -356,19 +354,20 @@ void WorldPass::drawItems(const std::vector<Item*>& items, const Frame& frame, B
         const std::size_t i = batcher_.order()[run.first];
         const Item& item = *items[i];
         const DrawBatcher::Entry& entry = entries_[i];
-        Lit* p = lit(item.lightCount, item.shadowSlot >= 0);
+        const DrawBatcher::State& state = item.state;
+        Lit* p = lit(state.lightCount, state.shadowSlot >= 0);
         if (!p) continue;
         if (p != current) {
             p->program.use();
-            prepare(*p, frame, item.shadowSlot >= 0);
+            prepare(*p, frame, state.shadowSlot >= 0);
             current = p;
             bound = nullptr;
         }
         if (!bound || !(bound->state == entry.state)) {
             bindLights(item, *p);
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, item.texture);
-            if (item.shadowSlot >= 0) glUniform1i(p->shadowLight, item.shadowSlot);
+            glBindTexture(GL_TEXTURE_2D, state.texture);
+            if (state.shadowSlot >= 0) glUniform1i(p->shadowLight, state.shadowSlot);
             bound = &entry;
         }
         instances_.draw(meshes_.get(item.shape), run.first, run.count);

@@ -58,11 +58,8 @@ private:
         float radius = 0.0f;  // of a sphere around the whole shape
         Aabb bounds{};
         float eyeDistance = 0.0f;
-        std::array<int, kMaxObjectLights> lights{};
-        int lightCount = 0;
-        int shadowSlot = -1;    // which of `lights` has the shadow map; -1: none
-        GLuint texture = 0;     // the surface picture, or plain white
-        float texScale = 0.0f;  // its tiles per metre
+        DrawBatcher::State state;  // its lights (and which has the shadow map) and its surface picture
+        float texScale = 0.0f;     // the picture's tiles per metre
     };
     struct LightItem {
         glm::vec3 position{0.0f}, direction{0.0f, 0.0f, 1.0f}, color{1.0f};
@@ -90,7 +87,6 @@ private:
     static bool reaches(const LightItem& light, const Item& item);
     void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out);
     enum class Batching { DepthOnly, Grouped, AsGiven };
-    static DrawBatcher::State stateOf(const Item& item);
     // Orders `items` into the batcher's runs and streams their instances in that order.
     void stage(const std::vector<Item*>& items, Batching batching);
     void fillDepth(const std::vector<Item*>& items, const glm::mat4& viewProj);
