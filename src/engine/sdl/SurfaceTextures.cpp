@@ -24,21 +24,16 @@ GlTexture repeating(int size, const unsigned char* rgba) {
 
 std::vector<std::vector<unsigned char>> halvedLevels(int size, const unsigned char* rgba) {
     std::vector<std::vector<unsigned char>> levels;
-    for (int half = size / 2; half >= 1; half /= 2) {
+    for (std::size_t half = static_cast<std::size_t>(size) / 2; half >= 1; half /= 2) {
         const unsigned char* above = levels.empty() ? rgba : levels.back().data();
-        const std::size_t from = static_cast<std::size_t>(half) * 2 * 4;  // bytes in a row above
-        std::vector<unsigned char> level(static_cast<std::size_t>(half) * static_cast<std::size_t>(half) * 4);
-        for (int y = 0; y < half; ++y)
-            for (int x = 0; x < half; ++x)
-                for (int k = 0; k < 4; ++k) {
-                    const unsigned char* p = above + static_cast<std::size_t>(y) * 2 * from +
-                                             static_cast<std::size_t>(x) * 2 * 4 +
-                                             static_cast<std::size_t>(k);
-                    const int sum = p[0] + p[4] + p[from] + p[from + 4];
-                    level[(static_cast<std::size_t>(y) * static_cast<std::size_t>(half) +
-                           static_cast<std::size_t>(x)) *
-                              4 +
-                          static_cast<std::size_t>(k)] = static_cast<unsigned char>((sum + 2) / 4);
+        const std::size_t row = half * 2 * 4;  // bytes in a row of the level above
+        std::vector<unsigned char> level(half * half * 4);
+        for (std::size_t y = 0; y < half; ++y)
+            for (std::size_t x = 0; x < half; ++x)
+                for (std::size_t k = 0; k < 4; ++k) {
+                    const unsigned char* p = above + y * 2 * row + x * 2 * 4 + k;  // the 2x2's top left
+                    const int sum = p[0] + p[4] + p[row] + p[row + 4];
+                    level[(y * half + x) * 4 + k] = static_cast<unsigned char>((sum + 2) / 4);
                 }
         levels.push_back(std::move(level));
     }
