@@ -5,9 +5,7 @@
 #   render_scale.sh GAME PNG_REGION_DIFF SCRIPTS_DIR WORK_DIR
 set -euo pipefail
 game=$1 diff=$2 scripts=$3 work=$4
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh test)"; exit 77; }
 
-rm -rf "$work" && mkdir -p "$work"
 . "$(dirname "$0")/virtual_display.sh"
 start_virtual_display 2400x1080
 

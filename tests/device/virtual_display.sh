@@ -1,8 +1,10 @@
-# Sourced by the window tests: start_virtual_display WxH starts a private Xvfb for this test (stopped
-# when the test exits) and sets up the environment the game runs in under it. Needs $game, $scripts and
-# $work set by the caller.
+# Sourced by the window tests: start_virtual_display WxH empties the test's work folder, starts a private
+# Xvfb for the test (stopped when it exits) and sets up the environment the game runs in under it. Needs
+# $game, $scripts and $work set by the caller; without Xvfb the test is skipped (exit 77).
 start_virtual_display() {
   local size=$1
+  command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh test)"; exit 77; }
+  rm -rf "$work" && mkdir -p "$work"
   # Xvfb picks a free display itself and tells us its number.
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!

@@ -4,9 +4,7 @@
 #   xvfb_capture.sh GAME PNG_CHECK SCRIPTS_DIR WORK_DIR
 set -euo pipefail
 game=$1 check=$2 scripts=$3 work=$4
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh test)"; exit 77; }
 
-rm -rf "$work" && mkdir -p "$work"
 . "$(dirname "$0")/virtual_display.sh"
 start_virtual_display 1280x720
 
