@@ -185,13 +185,15 @@ HouseDoor buildDoor(Scene& scene, GameObject& parent, const HouseLayout& layout,
     return out;
 }
 
-// What a room's light may reach: the room from floor to ceiling, grown by half a wall so that its own
-// walls' faces and doorway reveals are lit, never the neighbour's side of the wall (a wall's thickness
-// away). The outside has no ceiling: its light reaches up to where a roof would be.
+// What a room's light may reach: the room's own floor, walls and ceiling and its own half of each
+// doorway, never the neighbour's (whose walls start where this room ends). The floor's face lies on the
+// room's base, so the region reaches a little below it; it ends at the walls' top, under the floor above,
+// so that the storey over the room takes none of its light. The outside has no ceiling: its light reaches
+// up to where a roof would be.
 Aabb lightRegion(const Room& r) {
-    constexpr float kGrow = kWall * 0.5f;
+    constexpr float kBelow = kSlab * 0.5f;
     const float top = r.roofed ? r.topY() : levelY(r.floor + r.storeys);
-    return {glm::vec3(r.min.x, r.baseY(), r.min.y) - kGrow, glm::vec3(r.max.x, top, r.max.y) + kGrow};
+    return {glm::vec3(r.min.x, r.baseY() - kBelow, r.min.y), glm::vec3(r.max.x, top, r.max.y)};
 }
 
 // A light at the ceiling of each room, and a switch volume just inside the room's first doorway.

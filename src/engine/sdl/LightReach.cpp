@@ -18,7 +18,11 @@ Aabb LightReach::regionOf(const Aabb& region) {
 }
 
 bool LightReach::reaches(glm::vec3 position, float range, const Aabb& region, const Aabb& shape) {
-    if (!regionOf(region).overlaps(shape)) return false;
+    // A region that only grazes a shape (touching a face, or a rounding deep) lights none of it that
+    // anyone can see, yet would cost every pixel of the shape one more light.
+    constexpr float kGraze = 1e-3f;
+    const Aabb r = regionOf(region);
+    if (!Aabb{r.min + kGraze, r.max - kGraze}.overlaps(shape)) return false;
     const glm::vec3 nearest = glm::clamp(position, shape.min, shape.max);
     const glm::vec3 d = nearest - position;
     return glm::dot(d, d) < range * range;

@@ -2,6 +2,8 @@
 // light, the props under the names the chapters use, and a floor plan whose doorways really join rooms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/house/House.hpp"
 #include "content/house/PlayerRig.hpp"
 #include "support/EngineFixture.hpp"
@@ -104,6 +106,38 @@ TEST_F(HouseBuildTest, EachRoomLightLightsItsOwnRoomAndNoOther) {
                 EXPECT_FALSE(region.contains(p)) << other.name << " at " << p.x << "," << p.y << "," << p.z;
         }
     }
+}
+
+// Every pixel of a shape pays for each light bound to it, so a room's light must not reach into the
+// floor, ceiling or walls of the rooms beside, above or below it, not even along a strip under a wall.
+TEST_F(HouseBuildTest, NoRoomLightReachesIntoAnotherRoomsFloorCeilingOrWalls) {
+    auto depthInside = [](const Aabb& region, const Aabb& box) {  // how far the box goes into it
+        const glm::vec3 d = glm::min(region.max, box.max) - glm::max(region.min, box.min);
+        return std::min({d.x, d.y, d.z});
+    };
+    int shells = 0;
+    for (const auto& owner : house.layout->rooms) {
+        const GameObject* group = nullptr;
+        for (const auto& o : engine.scene()->objects())
+            if (o->name() == "estructura_" + owner.name) group = o.get();
+        ASSERT_TRUE(group) << owner.name;
+        for (const GameObject* piece : group->children()) {
+            const MeshRenderer* mesh = piece->getComponent<MeshRenderer>();
+            if (!mesh) continue;
+            ++shells;
+            const glm::vec3 at = piece->transform().position();
+            const Aabb box{at - mesh->size * 0.5f, at + mesh->size * 0.5f};
+            for (const auto& r : house.layout->rooms) {
+                const float depth = depthInside(house.light(r.name).getComponent<Light>()->region, box);
+                if (&r == &owner)
+                    EXPECT_GT(depth, 0.0f) << piece->name() << " of " << owner.name << " outside its light";
+                else
+                    EXPECT_LT(depth, 1e-3f) << r.name << "'s light reaches into " << piece->name() << " of "
+                                            << owner.name << " at " << at.x << "," << at.y << "," << at.z;
+            }
+        }
+    }
+    EXPECT_GT(shells, 100);
 }
 
 TEST_F(HouseBuildTest, PropsCarryTheirNamesAndTheHiddenOnesStartInactive) {

@@ -1,5 +1,5 @@
 // Which lights the renderer binds for a shape: a light outside its range, or one whose region does not
-// take in the shape (a room light seen through a wall), costs the shape nothing.
+// take in the shape (a room light seen through a wall) or only touches it, costs the shape nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,8 +29,9 @@ TEST(LightReachTest, AShapesBoxHoldsItsScaledAndTurnedUnitShape) {
 }
 
 TEST(LightReachTest, ALightReachesAShapeWithinRangeAndInsideItsRegion) {
-    // Two rooms side by side along x, 4 m each; the light hangs in the middle of the first.
-    const Aabb first{{-0.05f, -0.05f, -0.05f}, {4.05f, 2.95f, 4.05f}};
+    // Two rooms side by side along x, 4 m each; the light hangs in the middle of the first, whose region
+    // ends where the room does (a little below its floor's face, at its walls' top).
+    const Aabb first{{0.0f, -0.05f, 0.0f}, {4.0f, 2.9f, 4.0f}};
     const glm::vec3 light{2.0f, 2.5f, 2.0f};
     const Aabb unbounded{};
     struct Case {
@@ -42,15 +43,18 @@ TEST(LightReachTest, ALightReachesAShapeWithinRangeAndInsideItsRegion) {
     } cases[] = {
         {"its own floor", {{0, -0.1f, 0}, {4, 0, 4}}, 6.0f, first, true},
         {"its own wall on the shared edge", {{3.9f, 0, 0}, {4.0f, 2.9f, 4}}, 6.0f, first, true},
-        // The region takes in half of the wall behind (the doorway's reveal); the pixels cut the rest.
-        {"the neighbour's wall back to back with its own",
-         {{4.0f, 0, 0}, {4.1f, 2.9f, 4}},
+        // Touching the region is not being in it: the shared face is hidden between the two walls.
+        {"the neighbour's wall back to back with its own", {{4.0f, 0, 0}, {4.1f, 2.9f, 4}}, 6.0f, first, false},
+        {"the neighbour's wall a rounding inside the region",
+         {{4.0f - 2e-4f, 0, 0}, {4.1f, 2.9f, 4}},
          6.0f,
          first,
-         true},
+         false},
+        {"a shape two millimetres inside the region", {{4.0f - 2e-3f, 0, 0}, {4.1f, 1, 1}}, 6.0f, first, true},
         {"the neighbour's far wall, within range", {{7.9f, 0, 0}, {8.0f, 2.9f, 4}}, 6.0f, first, false},
         {"the neighbour's far wall, unbounded", {{7.9f, 0, 0}, {8.0f, 2.9f, 4}}, 6.0f, unbounded, true},
-        {"the room above's floor", {{0, 3.0f, 0}, {4, 3.1f, 4}}, 6.0f, first, false},
+        {"the room above's floor, on the walls' top", {{0, 2.9f, 0}, {4, 3.0f, 4}}, 6.0f, first, false},
+        {"the room above's wall, standing on that floor", {{0, 2.9f, 0}, {0.1f, 5.9f, 4}}, 6.0f, first, false},
         {"a long wall whose middle is far but whose end is near",
          {{-20, 0, 4}, {2, 3, 4.1f}},
          2.5f,
