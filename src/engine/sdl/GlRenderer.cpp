@@ -18,6 +18,8 @@ bool GlRenderer::create(const std::string& fontPath, std::string& error) {
         return false;
     if (const char* depthFirst = std::getenv("NW_DEPTH_FIRST"))
         world_.setDepthFirst(std::string(depthFirst) != "0");
+    if (const char* occlusion = std::getenv("NW_OCCLUSION"))  // on unless "0": to measure both ways
+        world_.setOcclusion(std::string(occlusion) != "0");
     std::string fontError;
     if (!ui_.openFont(fontPath, fontError)) engine_.log().write(fontError + " (text will not show)");
     return true;

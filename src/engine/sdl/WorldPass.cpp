@@ -272,6 +272,24 @@ void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::v
     }
 }
 
+void WorldPass::occlude(std::vector<Item*>& visible, bool opaque, const Frame& frame) {
+    if (!occlusion_) return;
+    if (opaque) {
+        mask_.begin(frame.viewProj, frame.eye);
+        for (const Item* item : visible) {
+            // Walls, floors, doors, wardrobes: a face at least a hand across is worth its pixels.
+            const glm::vec3 size{glm::length(glm::vec3(item->model[0])),
+                                 glm::length(glm::vec3(item->model[1])),
+                                 glm::length(glm::vec3(item->model[2]))};
+            const float widest = std::max({size.x, size.y, size.z});
+            const float middle = size.x + size.y + size.z - widest - std::min({size.x, size.y, size.z});
+            if (item->shape == MeshRenderer::Shape::Box && middle >= 0.25f && widest >= 0.5f)
+                mask_.addBox(item->model);
+        }
+    }
+    std::erase_if(visible, [&](const Item* item) { return mask_.hides(item->bounds); });
+}
+
 bool WorldPass::reaches(const LightItem& light, const Item& item) {
     if (!LightReach::reaches(light.position, light.range, light.region, item.bounds)) return false;
     const bool spot = light.cone.x > -1.0f;
@@ -431,6 +449,7 @@ void WorldPass::draw(const Camera& camera, float aspect) {
     }
     // Nearest first, so hidden pixels fail the depth test early.
     cull(opaque_, frame.viewProj, frame.eye, visible_);
+    occlude(visible_, true, frame);
     std::sort(visible_.begin(), visible_.end(),
               [](const Item* a, const Item* b) { return a->eyeDistance < b->eyeDistance; });
     glDepthFunc(GL_LESS);
@@ -444,6 +463,7 @@ void WorldPass::draw(const Camera& camera, float aspect) {
 
     // Glass and fading things last, farthest first, without hiding what is behind them.
     cull(transparent_, frame.viewProj, frame.eye, visible_);
+    occlude(visible_, false, frame);
     std::sort(visible_.begin(), visible_.end(),
               [](const Item* a, const Item* b) { return a->eyeDistance > b->eyeDistance; });
     glDepthFunc(GL_LESS);

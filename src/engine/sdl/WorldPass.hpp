@@ -8,7 +8,8 @@
 // band by program, light list and picture (DrawBatcher): one instanced draw per group and unit shape.
 // A depth-only pass before them would light each pixel once, but it costs a second geometry pass, and in
 // both houses under the software renderer it cost more than it saved (a tile-based phone GPU rejects
-// hidden pixels itself): it is off unless NW_DEPTH_FIRST=1 asks for it, to measure both ways. The
+// hidden pixels itself): it is off unless NW_DEPTH_FIRST=1 asks for it, to measure both ways. Shapes
+// wholly behind the view's big boxes are not sent at all (OcclusionMask; NW_OCCLUSION=0 sends them). The
 // software renderer runs a shader's light loop in full whatever the count, so each number of lights (with
 // or without the shadow) has its own program, built on first use.
 #include <array>
@@ -22,6 +23,7 @@
 #include "engine/sdl/DrawBatcher.hpp"
 #include "engine/sdl/GlProgram.hpp"
 #include "engine/sdl/MeshLibrary.hpp"
+#include "engine/sdl/OcclusionMask.hpp"
 #include "engine/sdl/ShadowMap.hpp"
 #include "engine/sdl/ShapeInstances.hpp"
 #include "engine/sdl/SurfaceTextures.hpp"
@@ -38,6 +40,7 @@ public:
 
     bool create(std::string& error);
     void setDepthFirst(bool on) { depthFirst_ = on; }
+    void setOcclusion(bool on) { occlusion_ = on; }
     void collect(const Scene& scene);  // once a frame, before the cameras draw
     // After collect: the shadowed spot light's depth (the first light that casts shadows), if one shines.
     // May leave its own framebuffer bound.
@@ -86,6 +89,8 @@ private:
     void chooseLights(glm::vec3 eye);
     static bool reaches(const LightItem& light, const Item& item);
     void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out);
+    // Leaves out of `visible` what the view's big opaque boxes hide (opaque: they are the occluders).
+    void occlude(std::vector<Item*>& visible, bool opaque, const Frame& frame);
     enum class Batching { DepthOnly, Grouped, AsGiven };
     // Orders `items` into the batcher's runs and streams their instances in that order.
     void stage(const std::vector<Item*>& items, Batching batching);
@@ -108,6 +113,8 @@ private:
     int lightCount_ = 0;
     unsigned drawNumber_ = 0;
     bool depthFirst_ = false;
+    bool occlusion_ = true;
+    OcclusionMask mask_;
     std::vector<Item*> visible_;
     std::unique_ptr<ShadowMap> shadow_;
     glm::mat4 shadowMatrix_{1.0f};
