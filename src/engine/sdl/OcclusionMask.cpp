@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace nw {
 namespace {
@@ -10,18 +11,14 @@ constexpr float kEdgeMargin = 0.02f;   // mask pixels: a pixel must lie this wel
 constexpr float kDepthMargin = 1e-5f;  // of normalised depth: a shape must be this far behind to go
 constexpr float kNearW = 1e-4f;
 
-struct Projected {
-    glm::vec3 p;  // x, y in mask pixels; z the normalised depth, -1 at the near plane, 1 at the far
-    bool usable;  // in front of the near plane and before the far one
-};
-
-Projected project(const glm::mat4& viewProjection, glm::vec3 world) {
+// A point in the mask: x, y in mask pixels, z the normalised depth (-1 at the near plane, 1 at the far);
+// none when it lies on or behind the eye's plane, where it may be anywhere on screen.
+std::optional<glm::vec3> project(const glm::mat4& viewProjection, glm::vec3 world) {
     const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
-    if (!(clip.w > kNearW)) return {{}, false};
+    if (!(clip.w > kNearW)) return std::nullopt;
     const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-    const glm::vec3 p{(ndc.x * 0.5f + 0.5f) * OcclusionMask::kWidth,
-                      (ndc.y * 0.5f + 0.5f) * OcclusionMask::kHeight, ndc.z};
-    return {p, ndc.z >= -1.0f && ndc.z <= 1.0f};
+    return glm::vec3{(ndc.x * 0.5f + 0.5f) * OcclusionMask::kWidth,
+                     (ndc.y * 0.5f + 0.5f) * OcclusionMask::kHeight, ndc.z};
 }
 
 }  // namespace
@@ -51,9 +48,10 @@ void OcclusionMask::addBox(const glm::mat4& model) {
 void OcclusionMask::addFace(const std::array<glm::vec3, 4>& corners) {
     std::array<glm::vec3, 4> p;
     for (std::size_t i = 0; i < 4; ++i) {
-        const Projected q = project(viewProjection_, corners[i]);
-        if (!q.usable) return;  // cut by the near or far plane: what is drawn of it is not all of it
-        p[i] = q.p;
+        const std::optional<glm::vec3> q = project(viewProjection_, corners[i]);
+        // Cut by the near or far plane: what is drawn of it is not all of it.
+        if (!q || q->z < -1.0f || q->z > 1.0f) return;
+        p[i] = *q;
     }
     float area = 0.0f;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -118,15 +116,11 @@ bool OcclusionMask::hides(const Aabb& box) const {
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
                                i & 4 ? box.max.z : box.min.z};
-        const glm::vec4 clip = viewProjection_ * glm::vec4(corner, 1.0f);
-        if (!(clip.w > kNearW)) return false;  // reaches the eye's plane: it may be anywhere on screen
-        const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-        if (ndc.z < -1.0f) return false;  // in front of the near plane
-        minX = std::min(minX, (ndc.x * 0.5f + 0.5f) * kWidth),
-        maxX = std::max(maxX, (ndc.x * 0.5f + 0.5f) * kWidth);
-        minY = std::min(minY, (ndc.y * 0.5f + 0.5f) * kHeight),
-        maxY = std::max(maxY, (ndc.y * 0.5f + 0.5f) * kHeight);
-        nearest = std::min(nearest, ndc.z);
+        const std::optional<glm::vec3> q = project(viewProjection_, corner);
+        if (!q || q->z < -1.0f) return false;  // reaches the eye's plane or is in front of the near one
+        minX = std::min(minX, q->x), maxX = std::max(maxX, q->x);
+        minY = std::min(minY, q->y), maxY = std::max(maxY, q->y);
+        nearest = std::min(nearest, q->z);
     }
     if (!(maxX >= 0.0f && minX <= kWidth && maxY >= 0.0f && minY <= kHeight)) return false;
     // A pixel's worth round it: the box's own pixels are within its corners' rectangle.

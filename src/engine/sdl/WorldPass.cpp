@@ -259,16 +259,21 @@ void WorldPass::cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::v
                 inside = false;
         if (!inside) continue;
         item.eyeDistance = glm::length(item.centre - eye);
-        DrawBatcher::State& state = item.state;
+        out.push_back(&item);
+    }
+}
+
+void WorldPass::chooseShapeLights(const std::vector<Item*>& visible) {
+    for (Item* item : visible) {
+        DrawBatcher::State& state = item->state;
         state.lightCount = 0;
         state.shadowSlot = -1;
         for (int k = 0; k < lightCount_ && state.lightCount < kMaxObjectLights; ++k) {
             const LightItem& light = lights_[static_cast<std::size_t>(k)];
-            if (!reaches(light, item)) continue;
+            if (!reaches(light, *item)) continue;
             if (light.shadowed && shadowReady_) state.shadowSlot = state.lightCount;
             state.lights[static_cast<std::size_t>(state.lightCount++)] = k;
         }
-        out.push_back(&item);
     }
 }
 
@@ -450,6 +455,7 @@ void WorldPass::draw(const Camera& camera, float aspect) {
     // Nearest first, so hidden pixels fail the depth test early.
     cull(opaque_, frame.viewProj, frame.eye, visible_);
     occlude(visible_, true, frame);
+    chooseShapeLights(visible_);
     std::sort(visible_.begin(), visible_.end(),
               [](const Item* a, const Item* b) { return a->eyeDistance < b->eyeDistance; });
     glDepthFunc(GL_LESS);
@@ -464,6 +470,7 @@ void WorldPass::draw(const Camera& camera, float aspect) {
     // Glass and fading things last, farthest first, without hiding what is behind them.
     cull(transparent_, frame.viewProj, frame.eye, visible_);
     occlude(visible_, false, frame);
+    chooseShapeLights(visible_);
     std::sort(visible_.begin(), visible_.end(),
               [](const Item* a, const Item* b) { return a->eyeDistance > b->eyeDistance; });
     glDepthFunc(GL_LESS);

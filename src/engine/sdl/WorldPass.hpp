@@ -91,6 +91,8 @@ private:
     void cull(std::vector<Item>& items, const glm::mat4& viewProj, glm::vec3 eye, std::vector<Item*>& out);
     // Leaves out of `visible` what the view's big opaque boxes hide (opaque: they are the occluders).
     void occlude(std::vector<Item*>& visible, bool opaque, const Frame& frame);
+    // Each shape's light list (and which of them has the shadow map), for the shapes that are drawn.
+    void chooseShapeLights(const std::vector<Item*>& visible);
     enum class Batching { DepthOnly, Grouped, AsGiven };
     // Orders `items` into the batcher's runs and streams their instances in that order.
     void stage(const std::vector<Item*>& items, Batching batching);
